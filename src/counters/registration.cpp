@@ -1,0 +1,9 @@
+#include "counters/registration.h"
+
+#include "platform/scene/registry.h"
+
+namespace holdout {
+
+void registerCounterComponents(Registry& /*registry*/) {}
+
+}  // namespace holdout

@@ -1,0 +1,9 @@
+#include "platform/audio/registration.h"
+
+#include "platform/scene/registry.h"
+
+namespace holdout {
+
+void registerAudioComponents(Registry& /*registry*/) {}
+
+}  // namespace holdout

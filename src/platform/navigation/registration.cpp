@@ -1,0 +1,9 @@
+#include "platform/navigation/registration.h"
+
+#include "platform/scene/registry.h"
+
+namespace holdout {
+
+void registerNavigationComponents(Registry& /*registry*/) {}
+
+}  // namespace holdout

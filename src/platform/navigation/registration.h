@@ -1,0 +1,10 @@
+#pragma once
+
+namespace holdout {
+
+class Registry;
+
+/// Makes the components of this folder available to scenes.
+void registerNavigationComponents(Registry& registry);
+
+}  // namespace holdout

@@ -1,0 +1,9 @@
+#include "platform/ui/registration.h"
+
+#include "platform/scene/registry.h"
+
+namespace holdout {
+
+void registerUiComponents(Registry& /*registry*/) {}
+
+}  // namespace holdout

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/maths.h"
+#include "platform/render/drawing/glyph_atlas.h"
+#include "platform/render/drawing/text.h"
+
+namespace holdout {
+
+struct Model;
+
+/// A rectangle on the screen; y grows downward.
+struct Rect {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 size() const { return max - min; }
+    Vec2 center() const { return (min + max) * 0.5F; }
+    Rect grown(float by) const { return {min - by, max + by}; }
+    bool contains(Vec2 point) const {
+        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
+    }
+    bool operator==(const Rect&) const = default;
+};
+
+/// One colour, or a gradient across a shape.
+struct Fill {
+    enum class Direction { Down, Right };
+
+    Fill(const Color& color) : from(color), to(color) {}
+    Fill(const Color& from, const Color& to, Direction direction = Direction::Down)
+        : from(from), to(to), direction(direction) {}
+
+    Color from;
+    Color to;
+    Direction direction = Direction::Down;
+};
+
+/// Flat shapes and text with smooth edges, in screen pixels and in the order of drawing. It needs no GPU: it
+/// collects triangles for the renderer to lay over the scene.
+class DrawList {
+public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 texel;           ///< In the glyph atlas.
+        std::uint32_t color;  ///< Red in the lowest byte.
+    };
+
+    void clear();
+
+    void rectangle(const Rect& rect, const Fill& fill, float cornerRadius = 0);
+    /// A border that lies inside `rect`.
+    void outline(const Rect& rect, const Color& color, float thickness, float cornerRadius = 0);
+    /// A rectangle whose edge fades out over `blur` pixels: a drop shadow or a glow.
+    void shadow(const Rect& rect, const Color& color, float blur, float cornerRadius = 0);
+    /// Clear in the middle and `color` at the edges.
+    void vignette(const Rect& rect, const Color& color);
+    void circle(Vec2 center, float radius, const Fill& fill);
+    /// A ring inside `radius`, or the share of it that runs clockwise from the top.
+    void ring(Vec2 center, float radius, float thickness, const Color& color, float share = 1);
+    /// A line through the points, with round ends and corners.
+    void line(std::span<const Vec2> points, float thickness, const Color& color);
+    /// A convex polygon, in either winding.
+    void polygon(std::span<const Vec2> points, const Fill& fill);
+    /// One line of text that starts at the left end of its baseline.
+    void text(std::string_view line, Vec2 baseline, const TextStyle& style, const Color& color);
+    /// A small picture of a model, turned by `rotation`, seen along z and fitted into `rect`: an item's icon.
+    void model(const Model& model, const Rect& rect, const Quat& rotation, const Color& tint = Color{1});
+
+    std::span<const Vertex> vertices() const { return vertices_; }
+    std::span<const std::uint32_t> indices() const { return indices_; }
+    const GlyphAtlas& atlas() const { return atlas_; }
+
+private:
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+    GlyphAtlas atlas_;
+};
+
+}  // namespace holdout

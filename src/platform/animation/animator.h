@@ -7,6 +7,7 @@
 
 #include "platform/animation/bone.h"
 #include "platform/animation/parameters.h"
+#include "platform/animation/states/footwork.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 
@@ -16,7 +17,6 @@ class InverseKinematics;
 class LayerPlayer;
 class StateBehaviour;
 struct AnimationSet;
-struct BodyPose;
 
 /// Poses the humanoid skeleton below its object. Each layer rests in the first of its states whose conditions
 /// the parameters meet, or in none; `play` interrupts that. Disabled, it leaves the bones alone.
@@ -34,18 +34,19 @@ public:
     /// The middle of the fist, where an item is held: z along the barrel, y toward the thumb.
     Object& grip(Side side);
 
-    void set(AnimatorParameter parameter, float value);
+    void set(AnimatorParameter parameter, float value) { parameters_[parameter] = value; }
     void set(AnimatorParameter parameter, bool value) { set(parameter, value ? 1.0F : 0.0F); }
     void setHold(HoldPose hold) { set(AnimatorParameter::Hold, static_cast<float>(hold)); }
-    float get(AnimatorParameter parameter) const { return parameters_[static_cast<std::size_t>(parameter)]; }
+    float get(AnimatorParameter parameter) const { return parameters_[parameter]; }
 
     /// Weights start at 1. A layer that the set lacks has weight 0 and ignores changes.
     float layerWeight(int layer) const;
     void setLayerWeight(int layer, float weight);
     void resetLayerWeights();
 
-    /// Fades to a state, which plays once from `normalisedTime`; then the layer goes back to rest. A `seconds`
-    /// above 0 stretches the whole state to that length. Throws `std::invalid_argument` for an unknown state.
+    /// Fades to a state, which plays once from `normalisedTime`; then the layer goes back to rest. A
+    /// `seconds` above 0 stretches the whole state to that length. Throws `std::invalid_argument` for an
+    /// unknown state.
     void play(std::string_view state, int layer, float normalisedTime = 0, float seconds = 0);
     /// Cuts short what `play` began.
     void stop(int layer);
@@ -68,7 +69,33 @@ public:
     static void describe(Description<Animator>& description);
 
 private:
-    std::array<float, animatorParameterCount> parameters_{};
+    friend class AnimationSystem;
+
+    /// A state behaviour, and whether it has been told that its state is on.
+    struct Attachment {
+        Ref<StateBehaviour> behaviour;
+        bool isEntered = false;
+    };
+
+    void onCreate() override;
+    void onDisable() override;
+
+    void advance(float seconds);
+    void poseBones();
+    void attachBehaviours();
+    void runBehaviour(Attachment& attachment);
+    Object& joint(Ref<Object>& found, std::string_view name);
+    LayerPlayer* findLayer(int index);
+    const LayerPlayer* findLayer(int index) const;
+
+    AnimatorParameters parameters_;
+    Footwork footwork_;
+    std::vector<LayerPlayer> layers_;
+    std::array<Ref<Object>, boneCount> bones_;
+    std::array<Ref<Object>, 2> grips_;
+    Vec3 restingHips_{0};
+    float size_ = 1;  ///< The skeleton's scale: a giant takes longer steps.
+    std::vector<Attachment> attachments_;
     std::vector<Callback<InverseKinematics&>> posers_;
 };
 

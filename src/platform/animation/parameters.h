@@ -26,7 +26,19 @@ constexpr auto namesOf(AnimatorParameter) {
                                             "Driving", "Dead", "ItemEquipped", "FireMode", "Hold"});
 }
 
-inline constexpr std::size_t animatorParameterCount = namesOf(AnimatorParameter{}).size();
+/// The value of every parameter; a flag is 0 or 1.
+class AnimatorParameters {
+public:
+    AnimatorParameters() { (*this)[AnimatorParameter::Grounded] = 1; }
+
+    float& operator[](AnimatorParameter parameter) { return values_[static_cast<std::size_t>(parameter)]; }
+    float operator[](AnimatorParameter parameter) const {
+        return values_[static_cast<std::size_t>(parameter)];
+    }
+
+private:
+    std::array<float, namesOf(AnimatorParameter{}).size()> values_{};
+};
 
 /// How an item is carried and aimed.
 enum class HoldPose { Pistol, Rifle, Heavy, Throwable, Melee };

@@ -1,4 +1,6 @@
 -- The humanoid skeleton: 1.8 m tall, standing on the origin and facing z. Every joint is an object.
+local layers = require("common.layers")
+
 local skeleton = {}
 
 -- Where each joint sits in its parent. Limbs are given for the right side.
@@ -24,10 +26,12 @@ local function onSide(side, offset)
     return side == "Left" and { -offset[1], offset[2], offset[3] } or offset
 end
 
--- Returns the object "Skeleton". `attached` maps the names of joints to entries for them.
-function skeleton.build(attached, scale)
+-- Returns the object "Skeleton". `attached` and `colliders` hold entries by the names of joints.
+function skeleton.build(attached, colliders, scale)
     local function joint(name, position, ...)
-        return { name = name, position = position, attached[name] or false, ... }
+        local collider = colliders[name] or false
+        local layer = collider and layers.bone or nil
+        return { name = name, position = position, layer = layer, collider, attached[name] or false, ... }
     end
     local function arm(side)
         local grip = joint(side .. "Grip", offsets.grip)

@@ -21,6 +21,7 @@ struct Field {
     std::function<void(void* owner, const Value& value, Resolver& resolver)> load;
     std::function<Reading(void* owner)> read;
     std::vector<std::shared_ptr<const FieldAttribute>> attributes;
+    bool isStatic = false;  ///< Then it can be read without an owner.
 };
 
 /// One described handler. Both functions throw `DataError` for wrong arguments.

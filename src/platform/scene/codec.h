@@ -78,7 +78,9 @@ Reading readBuiltIn(const T& field);
 
 template <BuiltInField T>
 struct Codec<T> {
-    static void load(T& field, const Value& value, Resolver& resolver) { loadBuiltIn(field, value, resolver); }
+    static void load(T& field, const Value& value, Resolver& resolver) {
+        loadBuiltIn(field, value, resolver);
+    }
     static Reading read(const T& field) { return readBuiltIn(field); }
 };
 
@@ -86,6 +88,7 @@ struct Codec<T> {
 [[noreturn]] void throwInItem(std::size_t index, const DataError& cause);
 void requireLength(std::span<const Value> items, std::size_t length);
 std::size_t indexOfName(std::span<const std::string_view> names, const Value& value);
+int layerOf(const Value& value);
 
 /// A component is referred to by the name of its object.
 template <std::derived_from<Component> T>

@@ -14,7 +14,7 @@ struct Arguments {
         requireLength(values, sizeof...(Args));
         std::tuple<std::remove_cvref_t<Args>...> decoded{};
         std::apply(
-            [&]<class... Each>(Each & ... each) {
+            [&]<class... Each>(Each&... each) {
                 [[maybe_unused]] Resolver plainValues;
                 [[maybe_unused]] std::size_t next = 0;
                 (Codec<Each>::load(each, values[next++], plainValues), ...);
@@ -53,8 +53,8 @@ public:
         return Description<Base>(info_);
     }
 
-    /// `access` is a pointer to a data member, or a function from `T&` to a reference, which is how an array's
-    /// elements get their numbered names.
+    /// `access` is a pointer to a data member, or a function from `T&` to a reference, which is how an
+    /// array's elements get their numbered names.
     template <class Access>
     Description& field(std::string_view name, Access access) {
         using Type = std::remove_reference_t<std::invoke_result_t<Access, T&>>;
@@ -79,6 +79,7 @@ public:
     Description& staticField(std::string_view name, Type& variable) {
         last_ = &info_.addField(name);
         last_->read = [&variable](void* /*owner*/) { return Codec<Type>::read(variable); };
+        last_->isStatic = true;
         info_.staticResets.emplace_back([&variable] { variable = Type{}; });
         return *this;
     }
@@ -136,7 +137,9 @@ private:
         Handler& handler = info_.addHandler(name);
         handler.check = &Arguments<Args...>::check;
         handler.call = [function](Component& component, std::span<const Value> values) {
-            const auto call = [&](auto&&... args) { return std::invoke(function, self(&component), args...); };
+            const auto call = [&](auto&&... args) {
+                return std::invoke(function, self(&component), args...);
+            };
             using Result = std::remove_cvref_t<std::invoke_result_t<Function, T&, Args...>>;
             if constexpr (std::is_void_v<Result>) {
                 std::apply(call, Arguments<Args...>::decode(values));

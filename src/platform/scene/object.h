@@ -177,6 +177,7 @@ private:
     void switchTo(bool active);
     void refreshShown();
     void propagateShown();
+    void refreshComponents();
     void markMoved() {
         if (!moved_) markSubtreeMoved();
     }

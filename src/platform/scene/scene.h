@@ -100,6 +100,9 @@ private:
 
     void addSystem(std::size_t slot, std::unique_ptr<System> system);
     void runSystems(void (System::*hook)());
+    static std::vector<Component*> componentsBelow(Object& top);
+    template <class Call>
+    void forEachRunning(Call call);
     static void bringToLife(std::span<Component* const> components);
     void enlist(Component& component);
     void runStarts();

@@ -21,6 +21,9 @@ public:
     /// The names of the scenes, by build index.
     const std::vector<std::string>& buildOrder() const { return buildOrder_; }
 
+    /// Throws `DataError` for a name that is not in the build order.
+    void requireScene(std::string_view name) const;
+
     bool hasScene() const { return scene_ != nullptr; }
     Scene& scene() const { return *scene_; }
     int buildIndex() const { return buildIndex_; }

@@ -1,0 +1,131 @@
+#include "platform/scene/loading/sandbox.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <initializer_list>
+#include <lua.hpp>
+#include <sstream>
+
+#include "platform/scene/value.h"
+
+namespace holdout {
+namespace {
+
+constexpr std::size_t memoryLimit = 128 << 20;  // Bytes.
+constexpr int instructionLimit = 30'000'000;
+
+using Names = std::initializer_list<std::string_view>;
+
+/// Opens a standard library and removes all that is not named. Nothing that stays can catch an error, set a
+/// metatable, reach a file, or loop for long outside the instruction limit.
+void openLibrary(lua_State* lua, const char* library, lua_CFunction open, Names allowed) {
+    luaL_requiref(lua, library, open, 1);
+    for (lua_pushnil(lua); lua_next(lua, -2) != 0;) {
+        lua_pop(lua, 1);
+        if (std::ranges::find(allowed, lua_tostring(lua, -1)) != allowed.end()) continue;
+        lua_pushvalue(lua, -1);
+        lua_pushnil(lua);
+        lua_rawset(lua, -4);
+    }
+    lua_pop(lua, 1);
+}
+
+void openLibraries(lua_State* lua) {
+    openLibrary(lua, LUA_GNAME, luaopen_base,
+                {"assert", "error", "ipairs", "next", "pairs", "select", "tonumber", "tostring", "type"});
+    openLibrary(lua, LUA_MATHLIBNAME, luaopen_math,
+                {"abs", "acos", "asin", "atan", "ceil", "cos", "deg", "exp",  "floor", "fmod",      "huge",
+                 "log", "max",  "min",  "modf", "pi",   "rad", "sin", "sqrt", "tan",   "tointeger", "type"});
+    openLibrary(lua, LUA_STRLIBNAME, luaopen_string,
+                {"byte", "char", "format", "len", "lower", "sub", "upper"});
+    openLibrary(lua, LUA_TABLIBNAME, luaopen_table, {"concat", "insert", "pack", "remove", "sort", "unpack"});
+}
+
+void stopEndlessLoop(lua_State* lua, lua_Debug* place) {
+    lua_getinfo(lua, "Sl", place);
+    lua_pushfstring(lua, "%s:%d: too many instructions: is there an endless loop?", place->short_src,
+                    place->currentline);
+    lua_error(lua);
+}
+
+int compile(lua_State* lua, const std::string& file, std::string_view source) {
+    return luaL_loadbufferx(lua, source.data(), source.size(), ("@" + file).c_str(), "t");
+}
+
+/// "ui.theme" is ui/theme.lua. Dots become slashes, so no name can climb out of the folder.
+std::string fileOfModule(std::string name) {
+    const auto isPlain = [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '.'; };
+    if (name.empty() || name.front() == '.' || !std::ranges::all_of(name, isPlain)) {
+        throw DataError(fmt::format("'{}' does not name a file in the scenes folder", name));
+    }
+    std::ranges::replace(name, '.', '/');
+    return name + ".lua";
+}
+
+}  // namespace
+
+std::string readSceneFile(const std::filesystem::path& folder, const std::string& file) {
+    std::ifstream stream(folder / file, std::ios::binary);
+    if (!stream) throw DataError(fmt::format("cannot read {}", (folder / file).string()));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+Sandbox::Sandbox(std::filesystem::path folder)
+    : folder_(std::move(folder)), lua_(lua_newstate(allocate, this)) {
+    lua_gc(lua_, LUA_GCSTOP);
+    openLibraries(lua_);
+
+    lua_pushlightuserdata(lua_, this);
+    lua_newtable(lua_);  // What each module returned.
+    lua_pushcclosure(lua_, require, 2);
+    lua_setglobal(lua_, "require");
+}
+
+lua_State* Sandbox::run(const std::string& file, std::string_view source) {
+    lua_sethook(lua_, stopEndlessLoop, LUA_MASKCOUNT, instructionLimit);
+    if (compile(lua_, file, source) != LUA_OK || lua_pcall(lua_, 0, 1, 0) != LUA_OK) {
+        throw DataError(lua_type(lua_, -1) == LUA_TSTRING ? lua_tostring(lua_, -1)
+                                                          : "an error without a text");
+    }
+    return lua_;
+}
+
+void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize) {
+    if (newSize == 0) return nullptr;
+    if (block != nullptr && newSize <= oldSize) return block;
+
+    Sandbox& self = *static_cast<Sandbox*>(sandbox);
+    if (newSize > memoryLimit - self.allocated_) return nullptr;
+    self.allocated_ += newSize;
+    void* grown = self.memory_.allocate(newSize, alignof(double));
+    if (block != nullptr) std::memcpy(grown, block, oldSize);
+    return grown;
+}
+
+int Sandbox::require(lua_State* lua) {
+    const Sandbox& self = *static_cast<Sandbox*>(lua_touserdata(lua, lua_upvalueindex(1)));
+    const int modules = lua_upvalueindex(2);
+    const char* name = luaL_checkstring(lua, 1);
+    if (lua_getfield(lua, modules, name) != LUA_TNIL) return 1;
+
+    std::string file;
+    std::string source;
+    try {
+        file = fileOfModule(name);
+        source = readSceneFile(self.folder_, file);
+    } catch (const DataError& error) {
+        return luaL_error(lua, "%s", error.what());
+    }
+    if (compile(lua, file, source) != LUA_OK) return lua_error(lua);
+    lua_call(lua, 0, 1);
+    lua_pushvalue(lua, -1);
+    lua_setfield(lua, modules, name);
+    return 1;
+}
+
+}  // namespace holdout

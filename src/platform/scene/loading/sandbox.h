@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory_resource>
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+namespace holdout {
+
+/// The text of a file under the scenes folder. Throws `DataError`.
+std::string readSceneFile(const std::filesystem::path& folder, const std::string& file);
+
+/// A Lua state that can only build data: an allow-list of functions, files from one folder, and limits on
+/// memory and instructions.
+class Sandbox {
+public:
+    explicit Sandbox(std::filesystem::path folder);
+
+    /// Leaves what the source returns on top of the state's stack. Throws `DataError`.
+    lua_State* run(const std::string& file, std::string_view source);
+
+private:
+    static void* allocate(void* sandbox, void* block, std::size_t oldSize, std::size_t newSize);
+    static int require(lua_State* lua);
+
+    std::filesystem::path folder_;
+    /// Holds all of the state, which has nothing to finalise: it is neither collected nor closed, only
+    /// dropped.
+    std::pmr::monotonic_buffer_resource memory_;
+    std::size_t allocated_ = 0;
+    lua_State* lua_;
+};
+
+}  // namespace holdout

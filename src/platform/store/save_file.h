@@ -1,0 +1,44 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/store/store.h"
+
+struct sqlite3;
+
+namespace holdout {
+
+/// The SQLite file behind the store: one table of keys and values. Its functions throw `SaveError`.
+class SaveFile {
+public:
+    using Rows = std::vector<std::pair<std::string, Store::Stored>>;
+
+    /// Opens or creates the file and locks it. One that is refused is left as it was.
+    explicit SaveFile(std::filesystem::path path);
+
+    /// A value that is neither a text nor a 32-bit integer is left out here, and stays in the file.
+    Rows readAll();
+    /// All of the rows or none.
+    void commit(const Rows& rows);
+
+private:
+    class Statement;
+    class Transaction;
+
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    void requireSound();
+    void execute(const char* sql);
+    [[noreturn]] void fail(int code) const;
+
+    std::filesystem::path path_;
+    std::unique_ptr<sqlite3, Closer> database_;
+};
+
+}  // namespace holdout

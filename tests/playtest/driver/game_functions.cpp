@@ -1,0 +1,56 @@
+#include "playtest/driver/script.h"
+
+namespace holdout {
+namespace {
+
+Reading readingOf(const Store::Stored& value) {
+    return std::visit([]<class T>(const T& content) { return Codec<T>::read(content); }, value);
+}
+
+void defineTimeFunctions(Script& script, HeadlessGame& game) {
+    script.define("wait", [&](Call& call) { game.wait(call.has(1) ? call.number(1) : 0); });
+    script.define("frame_rate", [&](Call& call) { game.setFrameRate(std::max(1.0, call.number(1))); });
+    script.define("advance_clock", [&](Call& call) {
+        game.service<WallClock>().advance(std::chrono::duration<double>(call.number(1)));
+    });
+    script.define("time_scale", [&](Call& call) { call.give(game.service<GameTime>().scale()); });
+    script.define("slow_motion", [&](Call& call) { call.give(game.service<GameTime>().slowMotion()); });
+}
+
+void defineSaveFunctions(Script& script, HeadlessGame& game) {
+    script.define("stored", [&](Call& call) {
+        const std::string_view text = game.store().readText(call.text(1));
+        call.give(text.empty() ? Reading(std::int64_t{game.store().readInt(call.text(1))}) : Reading(text));
+    });
+    script.define("store", [&](Call& call) {
+        if (call.isText(2)) return game.store().writeText(call.text(1), call.text(2));
+        game.store().writeInt(call.text(1), call.integer(2));
+    });
+    script.define("save_contents", [&](Call& call) {
+        Reading::Record contents;
+        for (const auto& [key, value] : game.store().contents()) contents.emplace_back(key, readingOf(value));
+        call.give(Reading(std::move(contents)));
+    });
+}
+
+}  // namespace
+
+void defineGameFunctions(Script& script) {
+    HeadlessGame& game = script.game();
+    defineTimeFunctions(script, game);
+    defineSaveFunctions(script, game);
+
+    script.define("scene", [&](Call& call) {
+        if (game.game().stage().hasScene()) call.give(game.scene().name());
+    });
+    script.define("load_scene", [&](Call& call) { game.game().stage().requestLoad(call.text(1)); });
+    script.define("load_source", [&](Call& call) { game.load(call.text(1)); });
+    script.define("restart", [&](Call& /*call*/) { game.restart(); });
+    script.define("probe_url", [&](Call& call) {
+        call.give(game.service<ProbeAddress>().url);
+        if (call.has(1)) game.service<ProbeAddress>().url = call.text(1);
+    });
+    script.define("logged", [&](Call& call) { call.give(game.takeLog()); });
+}
+
+}  // namespace holdout

@@ -5,13 +5,13 @@
 #include <span>
 #include <stdexcept>
 
-#include "shell/catalogue/item.h"
+#include "shell/catalogue/shop_item.h"
 
 namespace holdout {
 
 /// Every item, once. The items of a family stand together, in the order of their shop. The first hair style,
 /// outfit and eye style are free, and so are not listed.
-inline constexpr auto catalogue = std::to_array<Item>({
+inline constexpr auto catalogue = std::to_array<ShopItem>({
     {Family::Level, "Level1", 3},
     {Family::Level, "Level2", 4},
     {Family::Level, "Level3", 5},
@@ -91,7 +91,7 @@ inline constexpr auto catalogue = std::to_array<Item>({
     {Family::Accessories6, "Accessories6_1", 15},
 
     {Family::CountOnly, "Pistola", 5},
-    {Family::CountOnly, "Dual", 10},
+    {Family::CountOnly, "Dual", 10, {.skipsConfirmation = true}},
     {Family::CountOnly, "Head", 10},
     {Family::CountOnly, "Feet", 10},
     {Family::CountOnly, "Upper", 30},
@@ -107,16 +107,17 @@ consteval std::size_t itemIndex(std::string_view stem) {
 }
 
 /// `item` must be the catalogue's own entry, not a copy.
-constexpr std::size_t indexOf(const Item& item) {
+constexpr std::size_t indexOf(const ShopItem& item) {
     return static_cast<std::size_t>(&item - catalogue.data());
 }
 
-constexpr std::span<const Item> itemsOf(Family family) {
-    const auto belongs = [family](const Item& item) { return item.family == family; };
+constexpr std::span<const ShopItem> itemsOf(Family family) {
+    const auto belongs = [family](const ShopItem& item) { return item.family == family; };
     const auto* first = std::find_if(catalogue.begin(), catalogue.end(), belongs);
     return {first, std::find_if_not(first, catalogue.end(), belongs)};
 }
 
-static_assert(std::ranges::is_sorted(catalogue, {}, &Item::family), "itemsOf needs each family in one run");
+static_assert(std::ranges::is_sorted(catalogue, {}, &ShopItem::family),
+              "itemsOf needs each family in one run");
 
 }  // namespace holdout

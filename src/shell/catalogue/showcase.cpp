@@ -34,12 +34,12 @@ void Showcase::Exhibit::swapModels() const {
 }
 
 Showcase::Showcase(Family family) {
-    for (const Item& item : itemsOf(family)) exhibits.push_back({item});
+    for (const ShopItem& item : itemsOf(family)) exhibits.push_back({item});
 }
 
 void Showcase::describeParts(Description<Showcase> description, Family family,
                              std::initializer_list<Part> parts) {
-    const std::span<const Item> items = itemsOf(family);
+    const std::span<const ShopItem> items = itemsOf(family);
     for (std::size_t place = 0; place < items.size(); ++place) {
         const Spelling names = spell(items[place]);
         for (const Part part : parts) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
-#include "shell/catalogue/item.h"
+#include "shell/catalogue/shop_item.h"
 
 namespace holdout {
 
@@ -16,7 +16,7 @@ public:
 
     /// One item and its objects. A family leaves those it has no use for unset.
     struct Exhibit {
-        const Item& item;
+        const ShopItem& item;
         Ref<Object> buyPanel = {};
         Ref<Object> usePanel = {};
         Ref<Object> model = {};
@@ -34,6 +34,11 @@ public:
 
 protected:
     explicit Showcase(Family family);
+
+    /// Where an item of this family stands among the exhibits.
+    std::size_t placeOf(const ShopItem& item) const {
+        return static_cast<std::size_t>(&item - &exhibits.front().item);
+    }
 
     /// Gives every item of the family a field for each of these parts.
     static void describeParts(Description<Showcase> description, Family family,

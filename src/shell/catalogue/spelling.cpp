@@ -8,12 +8,12 @@ namespace {
 using fmt::format;
 
 /// 7 for "Hair07".
-int styleNumber(const Item& item) {
+int styleNumber(const ShopItem& item) {
     return std::stoi(std::string(item.stem.substr(item.stem.find_first_of("0123456789"))));
 }
 
 /// As armor, accessories and count-only items have it; the other families change some of these names.
-Spelling regularSpelling(const Item& item) {
+Spelling regularSpelling(const ShopItem& item) {
     const std::string_view stem = item.stem;
     const std::string_view counterStem = item.oddities.counterStem.empty() ? stem : item.oddities.counterStem;
     return {
@@ -40,7 +40,7 @@ void spellLevel(Spelling& names, std::string_view stem) {
     names.usePanel.clear();
 }
 
-void spellWeapon(Spelling& names, const Item& weapon) {
+void spellWeapon(Spelling& names, const ShopItem& weapon) {
     names.coinUnlockPrefix = format("Unlock_{}{}", weapon.stem, weapon.oddities.joinsPriceToStem ? "" : "_");
     names.videoUnlock = format("Unlock_{}AD", weapon.stem);
     if (!weapon.oddities.isMelee) names.usePanel.clear();
@@ -64,13 +64,13 @@ void spellStyle(Spelling& names, std::string_view kind, int number) {
     spellNumberedPanels(names, kind, number);
 }
 
-void spellOutfit(Spelling& names, const Item& outfit) {
+void spellOutfit(Spelling& names, const ShopItem& outfit) {
     spellStyle(names, "Clothes", styleNumber(outfit));
     names.counterCopy = names.shopCopy;
     names.videoUnlock = format("{}_UnlockAD", outfit.stem);
 }
 
-void spellEyes(Spelling& names, const Item& eyes) {
+void spellEyes(Spelling& names, const ShopItem& eyes) {
     spellStyle(names, "Eyes", styleNumber(eyes));
     names.buyPanel = format("Buy_{}", eyes.stem);
     names.usePanel = format("Use_{}", eyes.stem);
@@ -78,7 +78,7 @@ void spellEyes(Spelling& names, const Item& eyes) {
 
 }  // namespace
 
-Spelling spell(const Item& item) {
+Spelling spell(const ShopItem& item) {
     Spelling names = regularSpelling(item);
     if (item.family == Family::Level) spellLevel(names, item.stem);
     if (item.family == Family::Weapon) spellWeapon(names, item);

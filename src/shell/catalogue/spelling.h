@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/catalogue/item.h"
+#include "shell/catalogue/shop_item.h"
 
 namespace holdout {
 
@@ -22,6 +22,6 @@ struct Spelling {
     std::string lockOverlay;       ///< `Ump_Lock_UI`
 };
 
-Spelling spell(const Item& item);
+Spelling spell(const ShopItem& item);
 
 }  // namespace holdout

@@ -29,7 +29,7 @@ void UnlockObject_Level::Update_Level() {
 
 void UnlockObject_Level::showOwned(const Exhibit& exhibit) {
     // Levels count from 1, so a level's number is also the place of the next one's offer.
-    const auto level = static_cast<std::size_t>(&exhibit - exhibits.data()) + 1;
+    const std::size_t level = placeOf(exhibit.item) + 1;
     const std::size_t switched = std::clamp(level + 1, offersAlwaysSwitched, exhibits.size());
     for (std::size_t place = 0; place < switched; ++place)
         exhibits[place].buyPanel->setActive(place == level);

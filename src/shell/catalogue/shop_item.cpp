@@ -1,4 +1,4 @@
-#include "shell/catalogue/item.h"
+#include "shell/catalogue/shop_item.h"
 
 #include <fmt/core.h>
 
@@ -6,15 +6,15 @@
 
 namespace holdout {
 
-std::string Item::videoUnlockKey() const {
+std::string ShopItem::videoUnlockKey() const {
     return fmt::format("{}AD", stem);
 }
 
-std::string Item::videoCountKey() const {
+std::string ShopItem::videoCountKey() const {
     return fmt::format("SavedCash{}AD", countStem());
 }
 
-bool isOwned(const Item& item, const Store& store) {
+bool isOwned(const ShopItem& item, const Store& store) {
     return item.offersPrice(store.readInt(item.priceKey())) ||
            store.readInt(item.videoUnlockKey()) == item.videoThreshold();
 }

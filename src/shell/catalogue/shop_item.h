@@ -30,7 +30,7 @@ enum class Family : std::uint8_t {
 inline constexpr int coinsPerStep = 1000;
 
 /// Something that the player earns with coins or with rewarded videos, and its keys in the save.
-struct Item {
+struct ShopItem {
     /// Where an item departs from the rules of its family. An empty text stands for the stem.
     struct Oddities {
         std::string_view countStem = {};  ///< In the count's key, the video button and the counter's fields.
@@ -38,6 +38,7 @@ struct Item {
         bool joinsPriceToStem = false;      ///< `Unlock_Ump7` beside `Unlock_Granade_7`.
         bool unlocksOneVideoEarly = false;
         bool isMelee = false;
+        bool skipsConfirmation = false;  ///< Its video button starts the video at once.
     };
 
     Family family;
@@ -65,6 +66,6 @@ struct Item {
 };
 
 /// Owned means bought at one of the item's prices, or unlocked by videos. Any other record is ignored.
-bool isOwned(const Item& item, const Store& store);
+bool isOwned(const ShopItem& item, const Store& store);
 
 }  // namespace holdout

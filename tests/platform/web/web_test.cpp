@@ -1,0 +1,93 @@
+#include "platform/web/web.h"
+
+#include <arpa/inet.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace holdout {
+namespace {
+
+using testing::HasSubstr;
+
+/// A port on the loopback interface. It refuses connections until it is told to listen.
+class LoopbackServer {
+public:
+    LoopbackServer() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        url_ = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+        setenv("no_proxy", "127.0.0.1", 1);
+    }
+    ~LoopbackServer() {
+        shutdown(socket_, SHUT_RDWR);
+        if (thread_.joinable()) thread_.join();
+        close(socket_);
+    }
+
+    const std::string& url() const { return url_; }
+
+    void listenSilently() const { listen(socket_, 1); }
+
+    void answerOnce(const std::string& head) {
+        listenSilently();
+        thread_ = std::thread([this, reply = "HTTP/1.1 " + head + "\r\nContent-Length: 2\r\n\r\nhi"] {
+            const int client = accept(socket_, nullptr, nullptr);
+            std::array<char, 1024> request{};
+            recv(client, request.data(), request.size(), 0);
+            send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(client);
+        });
+    }
+
+private:
+    int socket_;
+    std::string url_;
+    std::thread thread_;
+};
+
+std::string errorOf(const std::string& url) {
+    Web web;
+    const auto reply = web.fetch(url);
+    web.finishAll();
+    EXPECT_TRUE(reply->done);
+    return reply->error;
+}
+
+std::string errorOfAnswer(const std::string& head) {
+    LoopbackServer server;
+    server.answerOnce(head);
+    return errorOf(server.url());
+}
+
+TEST(Web, OnlyAGoodReplyHasNoError) {
+    EXPECT_EQ(errorOfAnswer("200 OK"), "");
+    EXPECT_THAT(errorOfAnswer("404 Not Found"), HasSubstr("404"));
+    EXPECT_NE(errorOf(LoopbackServer().url()), "");
+    EXPECT_NE(errorOf("file:///no/such/page"), "");
+}
+
+TEST(Web, AFileCanBeFetchedButNeverByARedirect) {
+    EXPECT_EQ(errorOf("file:///dev/null"), "");
+    EXPECT_THAT(errorOfAnswer("302 Found\r\nLocation: file:///dev/null"), HasSubstr("protocol"));
+}
+
+TEST(Web, ASilentServerBlocksNoFrameAndTimesOut) {
+    LoopbackServer server;
+    server.listenSilently();
+    Web web(std::chrono::seconds(1));
+    const auto reply = web.fetch(server.url());
+    web.poll();
+    EXPECT_FALSE(reply->done);
+
+    web.finishAll();
+    EXPECT_THAT(reply->error, HasSubstr("Timeout"));
+}
+
+}  // namespace
+}  // namespace holdout

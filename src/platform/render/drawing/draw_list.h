@@ -7,25 +7,13 @@
 
 #include "platform/core/maths.h"
 #include "platform/render/drawing/glyph_atlas.h"
+#include "platform/render/drawing/path.h"
+#include "platform/render/drawing/rect.h"
 #include "platform/render/drawing/text.h"
 
 namespace holdout {
 
 struct Model;
-
-/// A rectangle on the screen; y grows downward.
-struct Rect {
-    Vec2 min{0};
-    Vec2 max{0};
-
-    Vec2 size() const { return max - min; }
-    Vec2 center() const { return (min + max) * 0.5F; }
-    Rect grown(float by) const { return {min - by, max + by}; }
-    bool contains(Vec2 point) const {
-        return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;
-    }
-    bool operator==(const Rect&) const = default;
-};
 
 /// One colour, or a gradient across a shape.
 struct Fill {
@@ -76,9 +64,21 @@ public:
     const GlyphAtlas& atlas() const { return atlas_; }
 
 private:
+    static constexpr int atlasSide = 2048;
+
+    std::uint32_t addVertex(Vec2 position, const Color& color, Vec2 texel = GlyphAtlas::solidTexel);
+    /// Adds a vertex for each point of the path, moved outward by `offset`, and returns the first one's index.
+    template <class ColorAt>
+    std::uint32_t addLoop(float offset, ColorAt colorAt);
+    void fillLoop(std::uint32_t first);
+    void joinLoops(std::uint32_t inner, std::uint32_t outer, bool closed = true);
+    void fillPath(const Fill& fill, float edgeWidth);
+    void strokePath(const Color& color, float thickness, bool closed);
+
+    Path path_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    GlyphAtlas atlas_;
+    GlyphAtlas atlas_{atlasSide, 0};
 };
 
 }  // namespace holdout

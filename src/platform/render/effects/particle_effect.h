@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -34,9 +35,9 @@ struct Spray {
     float gravity = 0;      ///< m/s² downward; negative rises.
     float drag = 0;         ///< The rate per second at which the starting speed is lost.
     float size = 0.1F;      ///< Metres across at birth.
-    float endSize = 0.1F;
+    std::optional<float> endSize;
     Color color{1};
-    Color endColor{0};   ///< Left out, it is `color`. Particles fade out in any case.
+    std::optional<Color> endColor;  ///< Particles fade out whatever their colours.
     bool glows = false;  ///< Adds light in place of covering what lies behind.
 
     static void describe(Description<Spray>& description);

@@ -18,8 +18,7 @@ public:
 
 private:
     void onEnable() override;
-    void onUpdate() override;
-    void emit();
+    void onLateUpdate() override;
 
     float owed_ = 0;
 };

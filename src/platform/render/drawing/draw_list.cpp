@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/drawing/typeface.h"
+#include "platform/render/model/model.h"
 #include "platform/render/packed_color.h"
 
 namespace holdout {
@@ -108,20 +109,27 @@ void DrawList::polygon(std::span<const Vec2> points, const Fill& fill) {
 void DrawList::text(std::string_view line, Vec2 baseline, const TextStyle& style, const Color& color) {
     const int pixelsPerEm = saturatingTruncate(std::round(style.size));
     if (pixelsPerEm < 1 || color.a <= 0) return;
-    const float shiftSteps = pixelsPerEm <= finelyPlacedSize ? GlyphAtlas::shiftSteps : 1;
+    const float shiftSteps = pixelsPerEm <= finelyPlacedSize ? Atlas::shiftSteps : 1;
     Typeface::of(style.font).layOut(line, style.spacing, [&](char32_t character, float pen) {
         const float x = baseline.x + pen * style.size + 0.5F / shiftSteps;
         const int shiftStep = saturatingTruncate(glm::fract(x) * shiftSteps);
-        const GlyphAtlas::Glyph glyph = atlas_.glyph(style.font, character, pixelsPerEm, shiftStep);
-        if (glyph.size.x == 0) return;
-
-        const Vec2 topLeft = Vec2{std::floor(x), std::round(baseline.y)} + glyph.offset;
-        const auto first = static_cast<std::uint32_t>(vertices_.size());
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-            addVertex(topLeft + corner * glyph.size, color, glyph.texel + corner * glyph.size);
-        }
-        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        addRegion(atlas_.letter(style.font, character, pixelsPerEm, shiftStep), {std::floor(x), std::round(baseline.y)}, color);
     });
+}
+
+void DrawList::model(const Model& model, const Rect& rect, const Quat& rotation, const Color& tint) {
+    const glm::ivec2 size = glm::round(rect.size());
+    if (size.x < 1 || size.y < 1) return;
+    addRegion(atlas_.portrait(model.mesh(), rotation, size.x, size.y), glm::round(rect.center()), tint);
+}
+
+void DrawList::addRegion(const Atlas::Region& region, Vec2 origin, const Color& color) {
+    if (region.size.x == 0) return;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        addVertex(origin + region.offset + corner * region.size, color, region.texel + corner * region.size);
+    }
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 std::uint32_t DrawList::addVertex(Vec2 position, const Color& color, Vec2 texel) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/core/maths.h"
-#include "platform/render/drawing/glyph_atlas.h"
+#include "platform/render/drawing/atlas.h"
 #include "platform/render/drawing/path.h"
 #include "platform/render/drawing/rect.h"
 #include "platform/render/drawing/text.h"
@@ -34,7 +34,7 @@ class DrawList {
 public:
     struct Vertex {
         Vec2 position;
-        Vec2 texel;           ///< In the glyph atlas.
+        Vec2 texel;           ///< In the atlas.
         std::uint32_t color;  ///< Red in the lowest byte.
     };
 
@@ -57,19 +57,21 @@ public:
     /// One line of text that starts at the left end of its baseline.
     void text(std::string_view line, Vec2 baseline, const TextStyle& style, const Color& color);
     /// A small picture of a model, turned by `rotation`, seen along z and fitted into `rect`: an item's icon.
+    /// Each size and rotation is painted once and kept, so do not animate them.
     void model(const Model& model, const Rect& rect, const Quat& rotation, const Color& tint = Color{1});
 
     std::span<const Vertex> vertices() const { return vertices_; }
     std::span<const std::uint32_t> indices() const { return indices_; }
-    const GlyphAtlas& atlas() const { return atlas_; }
+    Atlas& atlas() { return atlas_; }
 
 private:
     static constexpr int atlasSide = 2048;
 
-    std::uint32_t addVertex(Vec2 position, const Color& color, Vec2 texel = GlyphAtlas::solidTexel);
+    std::uint32_t addVertex(Vec2 position, const Color& color, Vec2 texel = Atlas::solidTexel);
     /// Adds a vertex for each point of the path, moved outward by `offset`, and returns the first one's index.
     template <class ColorAt>
     std::uint32_t addLoop(float offset, ColorAt colorAt);
+    void addRegion(const Atlas::Region& region, Vec2 origin, const Color& color);
     void fillLoop(std::uint32_t first);
     void joinLoops(std::uint32_t inner, std::uint32_t outer, bool closed = true);
     void fillPath(const Fill& fill, float edgeWidth);
@@ -78,7 +80,7 @@ private:
     Path path_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    GlyphAtlas atlas_{atlasSide, 0};
+    Atlas atlas_{atlasSide, 0};
 };
 
 }  // namespace holdout

@@ -76,7 +76,7 @@ float Typeface::kerning(char32_t left, char32_t right) const {
     return kerning;
 }
 
-Typeface::Picture Typeface::picture(char32_t character, float pixelsPerEm, float shift) const {
+Picture Typeface::picture(char32_t character, float pixelsPerEm, float shift) const {
     const float scale = emsPerUnit_ * pixelsPerEm;
     const int glyph = stbtt_FindGlyphIndex(font_.get(), static_cast<int>(character));
     Picture picture;
@@ -85,8 +85,9 @@ Typeface::Picture Typeface::picture(char32_t character, float pixelsPerEm, float
     stbtt_GetGlyphBitmapBoxSubpixel(font_.get(), glyph, scale, scale, shift, 0, &picture.left, &picture.top, &right, &bottom);
     picture.width = right - picture.left;
     picture.height = bottom - picture.top;
-    picture.coverage.resize(static_cast<std::size_t>(picture.width) * picture.height);
-    stbtt_MakeGlyphBitmapSubpixel(font_.get(), picture.coverage.data(), picture.width, picture.height, picture.width, scale, scale, shift, 0, glyph);
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(picture.width) * picture.height);
+    stbtt_MakeGlyphBitmapSubpixel(font_.get(), coverage.data(), picture.width, picture.height, picture.width, scale, scale, shift, 0, glyph);
+    for (std::uint32_t opacity : coverage) picture.pixels.push_back(opacity << 24 | Picture::clear);
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/render/drawing/picture.h"
 #include "platform/render/drawing/text.h"
 
 struct stbtt_fontinfo;
@@ -18,15 +19,6 @@ char32_t takeCharacter(std::string_view& text);
 /// A font file's letters. Measures are in ems.
 class Typeface {
 public:
-    /// The coverage of a letter's pixels, and where they lie from the pen, y downward.
-    struct Picture {
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-        std::vector<std::uint8_t> coverage;
-    };
-
     /// Read on first use. Throws if the font is not installed.
     static const Typeface& of(Font font);
     ~Typeface();
@@ -47,7 +39,7 @@ public:
         return pen;
     }
 
-    /// `shift` moves the letter right by a part of a pixel.
+    /// A white letter whose origin is the pen. `shift` moves it right by a part of a pixel.
     Picture picture(char32_t character, float pixelsPerEm, float shift) const;
 
 private:

@@ -100,9 +100,9 @@ public:
 private:
     void collectOnce(const Model& model, Inheritance inherited) {
         inherited.matrix *= matrixOf(model.pose);
-        if (model.shape == Shape::Group) {
+        if (model.shape == ModelShape::Group) {
             for (const Shared<Model>& part : model.parts) collect(*part, inherited);
-        } else if (model.shape == Shape::Text) {
+        } else if (model.shape == ModelShape::Text) {
             addSign(model.text, inherited);
         } else {
             addPiece(solidOf(model), inherited);
@@ -211,7 +211,9 @@ std::uint32_t Mesh::Chunk::indexCountDownTo(float size) const {
 }
 
 std::shared_ptr<const Mesh> bake(const Model& model) {
+    static int lastSerial = 0;
     auto mesh = std::make_shared<Mesh>();
+    mesh->serial = ++lastSerial;
     Baker baker(*mesh);
     baker.collect(model, {});
     baker.finish();

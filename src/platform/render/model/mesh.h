@@ -52,6 +52,7 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
         std::int8_t joint;
     };
 
+    int serial = 0;  ///< No two meshes have the same, so caches can outlive them.
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Chunk> chunks;

@@ -69,10 +69,10 @@ void validate(const Model& model) {
         throw DataError(fmt::format("sides must be from {} to {}", fewestSides, mostSides));
     }
     const std::size_t numbers = model.points.size();
-    if (model.shape == Shape::Loft && (numbers < 8 || numbers % 4 != 0)) {
+    if (model.shape == ModelShape::Loft && (numbers < 8 || numbers % 4 != 0)) {
         throw DataError("a loft needs at least two rings of four numbers each");
     }
-    if (model.shape == Shape::Prism && (numbers < 6 || numbers % 2 != 0)) {
+    if (model.shape == ModelShape::Prism && (numbers < 6 || numbers % 2 != 0)) {
         throw DataError("a prism needs at least three corners of two numbers each");
     }
 }
@@ -87,9 +87,9 @@ const Mesh& Model::mesh() const {
 void Codec<Model>::load(Model& model, const Value& value, Resolver& resolver) {
     const Table& table = value.asTable();
     if (!table.items.empty() && table.items.front().isText()) {
-        model.shape = loaded<Shape>(table.items.front(), resolver);
+        model.shape = loaded<ModelShape>(table.items.front(), resolver);
         const bool hasParts = table.items.size() > 1;
-        if (hasParts && model.shape != Shape::Group) throw DataError("only a group can have parts");
+        if (hasParts && model.shape != ModelShape::Group) throw DataError("only a group can have parts");
         loadParts(model, table.items.subspan(1), resolver);
     } else {
         loadParts(model, table.items, resolver);
@@ -105,7 +105,7 @@ void Codec<Model>::load(Model& model, const Value& value, Resolver& resolver) {
 }
 
 Reading Codec<Model>::read(const Model& model) {
-    return Codec<Shape>::read(model.shape);
+    return Codec<ModelShape>::read(model.shape);
 }
 
 }  // namespace holdout

@@ -10,16 +10,16 @@ namespace holdout {
 
 struct Mesh;
 
-enum class Shape { Group, Box, Wedge, Cylinder, Cone, Sphere, Dome, Capsule, Torus, Loft, Prism, Text };
+enum class ModelShape { Group, Box, Wedge, Cylinder, Cone, Sphere, Dome, Capsule, Torus, Loft, Prism, Text };
 
-constexpr auto namesOf(Shape /*shape*/) {
+constexpr auto namesOf(ModelShape /*shape*/) {
     return std::to_array<std::string_view>({"Group", "Box", "Wedge", "Cylinder", "Cone", "Sphere", "Dome",
                                             "Capsule", "Torus", "Loft", "Prism", "Text"});
 }
 
 /// A coloured shape, or a group of models. scenes/common/shapes.lua tells how a scene writes one.
 struct Model {
-    Shape shape = Shape::Group;
+    ModelShape shape = ModelShape::Group;
     Pose pose;  ///< Its scale is the shape's size in metres.
     std::optional<Color> color;
     std::string_view joint;

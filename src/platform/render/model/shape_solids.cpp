@@ -169,28 +169,28 @@ Solid solidOf(const Model& shape) {
     const Vec3& size = shape.pose.scale;
     const Ring base{-0.5F, Vec2{0.5F}};
     switch (shape.shape) {
-        case Shape::Box:
+        case ModelShape::Box:
             return loft({base, {0.5F, shape.taper / 2.0F}}, 4);
-        case Shape::Cylinder:
+        case ModelShape::Cylinder:
             return loft({base, {0.5F, shape.taper / 2.0F}}, sides);
-        case Shape::Cone:
+        case ModelShape::Cone:
             return loft({base, {0.5F, Vec2{0}}}, sides);
-        case Shape::Sphere:
+        case ModelShape::Sphere:
             return loft(capsuleRings(0.5F, sides), sides);
-        case Shape::Dome:
+        case ModelShape::Dome:
             return loft(domeRings(-0.5F, 1, sides), sides);
-        case Shape::Capsule:
+        case ModelShape::Capsule:
             return loft(capsuleRings(clamp01(fraction(std::min(size.x, size.z), size.y)) / 2, sides), sides);
-        case Shape::Loft:
+        case ModelShape::Loft:
             return loft(ringsOf(shape.points), sides);
-        case Shape::Torus:
+        case ModelShape::Torus:
             return torus(shape.thickness, sides);
-        case Shape::Wedge:
+        case ModelShape::Wedge:
             return prism(std::array{-0.5F, -0.5F, 0.5F, -0.5F, -0.5F, 0.5F});
-        case Shape::Prism:
+        case ModelShape::Prism:
             return prism(shape.points);
-        case Shape::Group:
-        case Shape::Text:
+        case ModelShape::Group:
+        case ModelShape::Text:
             break;
     }
     return {};

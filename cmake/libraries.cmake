@@ -17,3 +17,8 @@ find_library(DETOUR_LIBRARY Detour REQUIRED)
 add_library(RecastAndDetour INTERFACE IMPORTED)
 target_include_directories(RecastAndDetour INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(RecastAndDetour INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+
+set(font_folders /usr/share/fonts/opentype/league-spartan /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF)
+find_file(BODY_FONT Roboto-Regular.ttf PATHS ${font_folders} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(BOLD_FONT Roboto-Bold.ttf PATHS ${font_folders} NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_file(HEADING_FONT LeagueSpartan-Bold.otf PATHS ${font_folders} NO_CMAKE_FIND_ROOT_PATH REQUIRED)

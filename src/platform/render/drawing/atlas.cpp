@@ -14,7 +14,8 @@ Atlas::Atlas(int side, int margin) : side_(side), margin_(margin) {
 }
 
 Atlas::Region Atlas::letter(Font font, char32_t character, int pixelsPerEm, int shiftStep) {
-    const auto [entry, isNew] = letters_.try_emplace({static_cast<int>(character), pixelsPerEm, shiftStep, static_cast<int>(font)});
+    const auto [entry, isNew] =
+        letters_.try_emplace({static_cast<int>(character), pixelsPerEm, shiftStep, static_cast<int>(font)});
     if (isNew) {
         const float shift = static_cast<float>(shiftStep) / shiftSteps;
         entry->second = add(Typeface::of(font).picture(character, static_cast<float>(pixelsPerEm), shift));
@@ -24,7 +25,9 @@ Atlas::Region Atlas::letter(Font font, char32_t character, int pixelsPerEm, int 
 
 Atlas::Region Atlas::portrait(const Mesh& mesh, const Quat& rotation, int width, int height) {
     const auto coarse = [](float component) { return saturatingTruncate(component * 256); };
-    const auto [entry, isNew] = portraits_.try_emplace({mesh.serial, width, height, coarse(rotation.x), coarse(rotation.y), coarse(rotation.z), coarse(rotation.w)});
+    const auto [entry, isNew] =
+        portraits_.try_emplace({mesh.serial, width, height, coarse(rotation.x), coarse(rotation.y),
+                                coarse(rotation.z), coarse(rotation.w)});
     if (isNew) entry->second = add(paintPortrait(mesh, rotation, width, height));
     return entry->second;
 }

@@ -113,7 +113,8 @@ void DrawList::text(std::string_view line, Vec2 baseline, const TextStyle& style
     Typeface::of(style.font).layOut(line, style.spacing, [&](char32_t character, float pen) {
         const float x = baseline.x + pen * style.size + 0.5F / shiftSteps;
         const int shiftStep = saturatingTruncate(glm::fract(x) * shiftSteps);
-        addRegion(atlas_.letter(style.font, character, pixelsPerEm, shiftStep), {std::floor(x), std::round(baseline.y)}, color);
+        addRegion(atlas_.letter(style.font, character, pixelsPerEm, shiftStep),
+                  {std::floor(x), std::round(baseline.y)}, color);
     });
 }
 
@@ -147,7 +148,8 @@ void DrawList::joinLoops(std::uint32_t inner, std::uint32_t outer, bool closed) 
     const auto count = static_cast<std::uint32_t>(path_.points().size());
     for (std::uint32_t i = 0; i < (closed ? count : count - 1); ++i) {
         const std::uint32_t next = (i + 1) % count;
-        indices_.insert(indices_.end(), {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
+        indices_.insert(indices_.end(),
+                        {inner + i, outer + i, outer + next, inner + i, outer + next, inner + next});
     }
 }
 
@@ -160,7 +162,8 @@ void DrawList::fillPath(const Fill& fill, float edgeWidth) {
     };
     const std::uint32_t inner = addLoop(-edgeWidth / 2, colorAt);
     fillLoop(inner);
-    joinLoops(inner, addLoop(edgeWidth / 2, [&](Vec2 position) { return withOpacity(colorAt(position), 0); }));
+    joinLoops(inner,
+              addLoop(edgeWidth / 2, [&](Vec2 position) { return withOpacity(colorAt(position), 0); }));
 }
 
 void DrawList::strokePath(const Color& color, float thickness, bool closed) {

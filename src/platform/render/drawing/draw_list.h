@@ -68,7 +68,8 @@ private:
     static constexpr int atlasSide = 2048;
 
     std::uint32_t addVertex(Vec2 position, const Color& color, Vec2 texel = Atlas::solidTexel);
-    /// Adds a vertex for each point of the path, moved outward by `offset`, and returns the first one's index.
+    /// Adds a vertex for each point of the path, moved outward by `offset`, and returns the first one's
+    /// index.
     template <class ColorAt>
     std::uint32_t addLoop(float offset, ColorAt colorAt);
     void addRegion(const Atlas::Region& region, Vec2 origin, const Color& color);

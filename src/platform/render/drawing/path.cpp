@@ -21,7 +21,10 @@ Vec2 normalOf(Vec2 from, Vec2 to) {
 void Path::traceRectangle(const Rect& rect, float cornerRadius) {
     const float radius = std::min({cornerRadius, rect.size().x / 2, rect.size().y / 2});
     if (radius < 1) {
-        points_ = {{{rect.max.x, rect.min.y}, {1, -1}}, {rect.max, {1, 1}}, {{rect.min.x, rect.max.y}, {-1, 1}}, {rect.min, {-1, -1}}};
+        points_ = {{{rect.max.x, rect.min.y}, {1, -1}},
+                   {rect.max, {1, 1}},
+                   {{rect.min.x, rect.max.y}, {-1, 1}},
+                   {rect.min, {-1, -1}}};
         return;
     }
     const Rect centers = rect.grown(-radius);
@@ -52,7 +55,8 @@ void Path::tracePolygon(std::span<const Vec2> corners) {
         const Vec2 after = corners[(i + 1) % corners.size()];
         const Vec2 mean = (normalOf(before, corners[i]) + normalOf(corners[i], after)) / 2.0F;
         const Vec2 mitre = mean / std::max(glm::dot(mean, mean), 1 / (longestMitre * longestMitre));
-        points_.push_back({corners[i], glm::dot(normalOf(corners[i], after), corners[i] - middle) < 0 ? -mitre : mitre});
+        points_.push_back(
+            {corners[i], glm::dot(normalOf(corners[i], after), corners[i] - middle) < 0 ? -mitre : mitre});
     }
 }
 

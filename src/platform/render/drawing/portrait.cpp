@@ -17,7 +17,8 @@ constexpr float directLight = 0.45F;
 /// Coloured samples, of which the nearest wins.
 class SampleGrid {
 public:
-    SampleGrid(int width, int height) : width_(width), height_(height), samples_(static_cast<std::size_t>(width) * height) {}
+    SampleGrid(int width, int height)
+        : width_(width), height_(height), samples_(static_cast<std::size_t>(width) * height) {}
 
     /// Draws only a triangle that faces the viewer.
     void drawTriangle(const Vec3& a, const Vec3& b, const Vec3& c, std::uint32_t color) {
@@ -39,7 +40,9 @@ public:
     std::uint32_t averagePixel(int x, int y) {
         Color sum{0};
         for (int i = 0; i < samplesAcrossPixel * samplesAcrossPixel; ++i) {
-            sum += unpacked(at(x * samplesAcrossPixel + i % samplesAcrossPixel, y * samplesAcrossPixel + i / samplesAcrossPixel).color);
+            sum += unpacked(at(x * samplesAcrossPixel + i % samplesAcrossPixel,
+                               y * samplesAcrossPixel + i / samplesAcrossPixel)
+                                .color);
         }
         if (sum.a == 0) return Picture::clear;
         return packed({Vec3{sum} / sum.a, sum.a / (samplesAcrossPixel * samplesAcrossPixel)});
@@ -91,7 +94,8 @@ Picture paintPortrait(const Mesh& mesh, const Quat& rotation, int width, int hei
     const std::vector<Vec3> points = fittedPoints(mesh, rotation, gridSize);
     for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
         const std::uint32_t last = mesh.indices[i + 2];
-        grid.drawTriangle(points[mesh.indices[i]], points[mesh.indices[i + 1]], points[last], litColor(mesh.vertices[last], rotation));
+        grid.drawTriangle(points[mesh.indices[i]], points[mesh.indices[i + 1]], points[last],
+                          litColor(mesh.vertices[last], rotation));
     }
 
     Picture picture{-width / 2, -height / 2, width, height};

@@ -10,7 +10,9 @@ namespace {
 /// How much of a paragraph goes on its first line: as many words as fit, and at least one.
 std::size_t firstLineLength(const TextStyle& style, std::string_view paragraph, float width) {
     if (style.widthOf(paragraph) <= width) return paragraph.size();
-    const auto wordEnd = [&](std::size_t from) { return std::min(paragraph.find(' ', from), paragraph.size()); };
+    const auto wordEnd = [&](std::size_t from) {
+        return std::min(paragraph.find(' ', from), paragraph.size());
+    };
     std::size_t length = wordEnd(1);
     while (length < paragraph.size() && style.widthOf(paragraph.substr(0, wordEnd(length + 1))) <= width) {
         length = wordEnd(length + 1);

@@ -45,7 +45,8 @@ Typeface::Typeface(const char* path)
     : file_(readFile(path)),
       font_(std::make_unique<stbtt_fontinfo>()),
       asciiKerning_(std::size_t{asciiEnd} * asciiEnd, std::numeric_limits<float>::quiet_NaN()) {
-    if (file_.empty() || stbtt_InitFont(font_.get(), reinterpret_cast<unsigned char*>(file_.data()), 0) == 0) {
+    if (file_.empty() ||
+        stbtt_InitFont(font_.get(), reinterpret_cast<unsigned char*>(file_.data()), 0) == 0) {
         throw std::runtime_error(fmt::format("cannot read the font {}: run ./play to install it", path));
     }
     emsPerUnit_ = stbtt_ScaleForMappingEmToPixels(font_.get(), 1);
@@ -54,7 +55,8 @@ Typeface::Typeface(const char* path)
     stbtt_GetCodepointBox(font_.get(), 'H', &box[0], &box[1], &box[2], &box[3]);
     capHeight_ = static_cast<float>(box[3]) * emsPerUnit_;
     asciiAdvances_.fill(std::numeric_limits<float>::quiet_NaN());
-    for (char32_t character = 0; character < asciiEnd; ++character) asciiAdvances_[character] = advance(character);
+    for (char32_t character = 0; character < asciiEnd; ++character)
+        asciiAdvances_[character] = advance(character);
 }
 
 Typeface::~Typeface() = default;
@@ -70,7 +72,8 @@ float Typeface::kerning(char32_t left, char32_t right) const {
     if (left >= asciiEnd || right >= asciiEnd) return 0;
     float& kerning = asciiKerning_[left * asciiEnd + right];
     if (std::isnan(kerning)) {
-        const int units = stbtt_GetCodepointKernAdvance(font_.get(), static_cast<int>(left), static_cast<int>(right));
+        const int units =
+            stbtt_GetCodepointKernAdvance(font_.get(), static_cast<int>(left), static_cast<int>(right));
         kerning = static_cast<float>(units) * emsPerUnit_;
     }
     return kerning;
@@ -82,11 +85,13 @@ Picture Typeface::picture(char32_t character, float pixelsPerEm, float shift) co
     Picture picture;
     int right = 0;
     int bottom = 0;
-    stbtt_GetGlyphBitmapBoxSubpixel(font_.get(), glyph, scale, scale, shift, 0, &picture.left, &picture.top, &right, &bottom);
+    stbtt_GetGlyphBitmapBoxSubpixel(font_.get(), glyph, scale, scale, shift, 0, &picture.left, &picture.top,
+                                    &right, &bottom);
     picture.width = right - picture.left;
     picture.height = bottom - picture.top;
     std::vector<unsigned char> coverage(static_cast<std::size_t>(picture.width) * picture.height);
-    stbtt_MakeGlyphBitmapSubpixel(font_.get(), coverage.data(), picture.width, picture.height, picture.width, scale, scale, shift, 0, glyph);
+    stbtt_MakeGlyphBitmapSubpixel(font_.get(), coverage.data(), picture.width, picture.height, picture.width,
+                                  scale, scale, shift, 0, glyph);
     for (std::uint32_t opacity : coverage) picture.pixels.push_back(opacity << 24 | Picture::clear);
     return picture;
 }

@@ -38,7 +38,7 @@ struct Spray {
     std::optional<float> endSize;
     Color color{1};
     std::optional<Color> endColor;  ///< Particles fade out whatever their colours.
-    bool glows = false;  ///< Adds light in place of covering what lies behind.
+    bool glows = false;             ///< Adds light in place of covering what lies behind.
 
     static void describe(Description<Spray>& description);
 };

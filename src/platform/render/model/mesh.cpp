@@ -13,7 +13,7 @@
 namespace holdout {
 namespace {
 
-constexpr float chunkWidth = 16;    ///< Metres.
+constexpr float chunkWidth = 16;     ///< Metres.
 constexpr float floorHeight = 0.2F;  ///< Metres. Floors get chunks of their own, which need cast no shadow.
 
 /// A box that grows to hold what is added to it.
@@ -29,7 +29,9 @@ struct Envelope {
         add(other.center - other.extents);
         add(other.center + other.extents);
     }
-    Bounds bounds() const { return min.x <= max.x ? Bounds{(min + max) / 2.0F, (max - min) / 2.0F} : Bounds{}; }
+    Bounds bounds() const {
+        return min.x <= max.x ? Bounds{(min + max) / 2.0F, (max - min) / 2.0F} : Bounds{};
+    }
 };
 
 /// What a group hands down to its parts.
@@ -56,7 +58,8 @@ std::string withSidesSwapped(std::string name) {
     constexpr std::string_view left = "Left";
     constexpr std::string_view right = "Right";
     if (const auto at = name.find(left); at != std::string::npos) return name.replace(at, left.size(), right);
-    if (const auto at = name.find(right); at != std::string::npos) return name.replace(at, right.size(), left);
+    if (const auto at = name.find(right); at != std::string::npos)
+        return name.replace(at, right.size(), left);
     return name;
 }
 
@@ -89,9 +92,12 @@ public:
             assignChunk(piece);
             order.push_back(&piece);
         }
-        std::ranges::stable_sort(order, {}, [](const Piece* piece) { return std::pair(piece->chunkKey, -piece->size); });
+        std::ranges::stable_sort(order, {},
+                                 [](const Piece* piece) { return std::pair(piece->chunkKey, -piece->size); });
         for (auto first = order.begin(); first != order.end();) {
-            const auto last = std::find_if(first, order.end(), [&](const Piece* piece) { return piece->chunkKey != (*first)->chunkKey; });
+            const auto last = std::find_if(first, order.end(), [&](const Piece* piece) {
+                return piece->chunkKey != (*first)->chunkKey;
+            });
             addChunk({first, last});
             first = last;
         }
@@ -123,8 +129,8 @@ private:
     void addSign(std::string_view text, const Inheritance& inherited) {
         const Mat4& matrix = inherited.matrix;
         const Vec3 right = Vec3{matrix[0]} * (inherited.swapsSides ? -1.0F : 1.0F);
-        mesh_.signs.push_back({std::string(text), matrix[3], right, matrix[1], inherited.color, inherited.glows,
-                               jointIndex(inherited)});
+        mesh_.signs.push_back({std::string(text), matrix[3], right, matrix[1], inherited.color,
+                               inherited.glows, jointIndex(inherited)});
         whole_.add(transformed(matrix, Bounds{.extents = {static_cast<float>(text.size()) / 2, 1, 0}}));
     }
 
@@ -136,12 +142,15 @@ private:
         }
         solid.turnOutward();
         const float size = coveringSize(solid);
-        pieces_.push_back({std::move(solid), inherited.color, inherited.glows, jointIndex(inherited), envelope.bounds(), size});
+        pieces_.push_back({std::move(solid), inherited.color, inherited.glows, jointIndex(inherited),
+                           envelope.bounds(), size});
         whole_.add(envelope.bounds());
     }
 
     void assignChunk(Piece& piece) const {
-        const auto isWide = [](const Bounds& bounds) { return std::max(bounds.extents.x, bounds.extents.z) > chunkWidth / 2; };
+        const auto isWide = [](const Bounds& bounds) {
+            return std::max(bounds.extents.x, bounds.extents.z) > chunkWidth / 2;
+        };
         const bool isTranslucent = piece.color.a < 1;
         if (!isWide(mesh_.bounds) || !mesh_.jointNames.empty()) {
             piece.chunkKey = {isTranslucent, false, false, 0, 0};
@@ -149,7 +158,8 @@ private:
         }
         const Vec3 cell = glm::floor(piece.bounds.center / chunkWidth);
         const bool isFloor = piece.bounds.center.y + piece.bounds.extents.y <= floorHeight;
-        piece.chunkKey = {isTranslucent, isFloor, isWide(piece.bounds), saturatingTruncate(cell.x), saturatingTruncate(cell.z)};
+        piece.chunkKey = {isTranslucent, isFloor, isWide(piece.bounds), saturatingTruncate(cell.x),
+                          saturatingTruncate(cell.z)};
     }
 
     void addChunk(std::span<Piece* const> pieces) {
@@ -167,7 +177,8 @@ private:
     void addTriangles(const Piece& piece) {
         const Solid& solid = piece.solid;
         const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
-        for (const Vec3& point : solid.points) mesh_.vertices.push_back({point, {}, piece.joint, packed(piece.color)});
+        for (const Vec3& point : solid.points)
+            mesh_.vertices.push_back({point, {}, piece.joint, packed(piece.color)});
 
         // Each face needs one corner to itself, to carry its normal. Where all are taken, one is copied.
         std::vector<bool> taken(solid.points.size());
@@ -183,7 +194,9 @@ private:
             taken[corners[own]] = true;
             if (!piece.glows) mesh_.vertices[carrier].normal = packedDirection(solid.areaVector(face));
 
-            const auto corner = [&](std::size_t step) { return base + corners[(own + step) % corners.size()]; };
+            const auto corner = [&](std::size_t step) {
+                return base + corners[(own + step) % corners.size()];
+            };
             for (std::size_t step = 2; step < corners.size(); ++step) {
                 mesh_.indices.insert(mesh_.indices.end(), {corner(step - 1), corner(step), carrier});
             }
@@ -193,7 +206,8 @@ private:
     static std::array<std::int8_t, 3> packedDirection(const Vec3& vector) {
         const float length = glm::length(vector);
         const Vec3 scaled = glm::round((length > 0 ? vector / length : worldUp) * 127.0F);
-        return {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y), static_cast<std::int8_t>(scaled.z)};
+        return {static_cast<std::int8_t>(scaled.x), static_cast<std::int8_t>(scaled.y),
+                static_cast<std::int8_t>(scaled.z)};
     }
 
     std::uint32_t indexCount() const { return static_cast<std::uint32_t>(mesh_.indices.size()); }
@@ -206,7 +220,8 @@ private:
 }  // namespace
 
 std::uint32_t Mesh::Chunk::indexCountDownTo(float size) const {
-    const auto end = std::ranges::partition_point(details, [&](const Detail& each) { return each.size >= size; });
+    const auto end =
+        std::ranges::partition_point(details, [&](const Detail& each) { return each.size >= size; });
     return end == details.begin() ? 0 : std::prev(end)->indexCount;
 }
 

@@ -28,7 +28,7 @@ struct Mesh : std::enable_shared_from_this<Mesh> {
     /// Shapes that lie near each other and are drawn or culled together, the largest first.
     struct Chunk {
         struct Detail {
-            float size;  ///< Metres: the root of the area that the shape can cover.
+            float size;                ///< Metres: the root of the area that the shape can cover.
             std::uint32_t indexCount;  ///< Of this shape and all larger ones.
         };
 

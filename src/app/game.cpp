@@ -34,6 +34,7 @@ Game::Game(Options options, Clock clock, Log::Sink logSink)
       stage_(options_.scenes, services_, registry_) {
     services_.provide(log_);
     services_.provide(time_);
+    services_.provide(input_);
     services_.provide(wallClock_);
     services_.provide(random_);
     services_.provide(store_);
@@ -41,6 +42,7 @@ Game::Game(Options options, Clock clock, Log::Sink logSink)
     services_.provide(probe_);
     services_.provide(stage_);
 
+    input_.setScreenSize({options_.width, options_.height});
     registerAllComponents(registry_);
     registry_.resetStatics();
 }
@@ -60,7 +62,9 @@ void Game::runFrame(double seconds) {
     }
 
     time_.beginFrame(seconds);
+    input_.beginFrame();
     stage_.scene().runFrame();
+    input_.endFrame();
 
     store_.flush();
     stage_.loadRequested();

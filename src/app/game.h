@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/wall_clock.h"
+#include "platform/input/input.h"
 #include "platform/scene/registry.h"
 #include "platform/scene/stage.h"
 #include "platform/store/store.h"
@@ -46,6 +47,7 @@ private:
     Registry registry_;
     Log log_;
     GameTime time_;
+    Input input_{time_};
     WallClock wallClock_;
     Random random_;
     Store store_;

@@ -8,9 +8,6 @@
 namespace holdout {
 namespace {
 
-/// What the menu adds to the hit points, from no level to level 10.
-constexpr auto hitPointsOfLevel = std::to_array({0, 50, 100, 200, 300, 500, 600, 800, 1000, 1200, 1500});
-
 /// The offers of the first eight levels are always set right; the last two only once the player gets there.
 constexpr std::size_t offersAlwaysSwitched = 8;
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "shell/restorers/restorer.h"
 
 namespace holdout {
+
+/// The hit points that a character level adds, in the menu and in a mission, from no level to level 10.
+inline constexpr std::array hitPointsOfLevel{0, 50, 100, 200, 300, 500, 600, 800, 1000, 1200, 1500};
 
 /// The restorer of the character levels: the highest one owned decides the next offer and the hit points.
 class UnlockObject_Level final : public Restorer {

@@ -47,6 +47,7 @@ private:
 
     virtual std::size_t shapeCount() const { return 1; }
     virtual Shape localShape(std::size_t index) const = 0;
+    Shape worldShape(std::size_t index) const { return localShape(index).placed(object().pose()); }
 
     void onEnable() override;
     void onDisable() override;

@@ -52,6 +52,7 @@ private:
     void fixedStep() override;
     void afterFixedSteps() override;
 
+    const GameTime& time_;
     std::unique_ptr<Simulation> simulation_;
 };
 

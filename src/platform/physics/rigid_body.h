@@ -38,6 +38,9 @@ public:
     RigidBody();
     ~RigidBody() override;
 
+    /// The enabled body on the object or its nearest parent that has one; null if there is none.
+    static RigidBody* carrying(const Object& object);
+
     /// m/s. A kinematic body keeps what it is given, for others to read, and does not move by it.
     Vec3 velocity() const;
     void setVelocity(const Vec3& velocity);

@@ -36,4 +36,7 @@ struct Shape {
     float volume() const;
 };
 
+/// The smallest box around both.
+Bounds enclosing(const Bounds& first, const Bounds& second);
+
 }  // namespace holdout

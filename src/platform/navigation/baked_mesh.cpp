@@ -9,12 +9,12 @@
 namespace holdout {
 namespace {
 
-constexpr float cellHeight = 0.05F;      // m
-constexpr float outlineError = 1.2F;     // cells
-constexpr float longestEdge = 12;        // m; long thin polygons make for roundabout paths
-constexpr float smallestIsland = 6;      // m²; tops of crates and the like are left out
-constexpr float heightSampling = 8;      // cells
-constexpr float heightError = 0.06F;     // m
+constexpr float cellHeight = 0.05F;   // m
+constexpr float outlineError = 1.2F;  // cells
+constexpr float longestEdge = 12;     // m; long thin polygons make for roundabout paths
+constexpr float smallestIsland = 6;   // m²; tops of crates and the like are left out
+constexpr float heightSampling = 8;   // cells
+constexpr float heightError = 0.06F;  // m
 constexpr int maxSearchNodes = 4096;
 constexpr unsigned short walkableFlag = 1;
 
@@ -112,7 +112,8 @@ private:
         const auto bottom = solid.cast({middle - worldUp * reach, worldUp}, 0, 2 * reach);
         const unsigned short ceiling = levelOf(top->point.y);
         if (ceiling == 0) return;
-        const unsigned short floor = std::min<unsigned short>(levelOf(bottom.value_or(*top).point.y), ceiling - 1);
+        const unsigned short floor =
+            std::min<unsigned short>(levelOf(bottom.value_or(*top).point.y), ceiling - 1);
         const bool walkable = top->normal.y >= std::cos(glm::radians(agent_.steepestSlope));
         rcAddSpan(&context_, *voxels_, x, z, floor, ceiling, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, 1);
     }
@@ -162,7 +163,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<BakedMesh> bakeMesh(std::span<const Shape> solids, const Bounds& area, const AgentSize& agent) {
+std::unique_ptr<BakedMesh> bakeMesh(std::span<const Shape> solids, const Bounds& area,
+                                    const AgentSize& agent) {
     Bakery bakery(area, agent);
     return bakery.voxelise(solids) && bakery.outline() ? bakery.pack() : nullptr;
 }

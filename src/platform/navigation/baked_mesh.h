@@ -27,6 +27,7 @@ struct BakedMesh {
 };
 
 /// Finds where an agent can stand on the solids within the area. Null if that is nowhere.
-std::unique_ptr<BakedMesh> bakeMesh(std::span<const Shape> solids, const Bounds& area, const AgentSize& agent);
+std::unique_ptr<BakedMesh> bakeMesh(std::span<const Shape> solids, const Bounds& area,
+                                    const AgentSize& agent);
 
 }  // namespace holdout

@@ -44,7 +44,8 @@ void NavigationMesh::onCreate() {
     const std::vector<Shape> solids = sceneryOf(scene());
     const Bounds area = size ? Bounds{center, *size / 2.0F} : boundsOf(solids);
     auto mesh = bakeMesh(solids, area, forVehicles ? vehicleSize : characterSize);
-    if (!mesh) log().error("{}: nothing is walkable; the scene needs a floor with a collider", object().path());
+    if (!mesh)
+        log().error("{}: nothing is walkable; the scene needs a floor with a collider", object().path());
 
     auto& navigation = system<Navigation>();
     (forVehicles ? navigation.vehicles : navigation.characters).setMesh(std::move(mesh));

@@ -8,8 +8,8 @@
 
 namespace holdout {
 
-/// Works out, when its scene loads, where one kind of agent can go. What counts is the scenery as it is then: the
-/// shown, solid colliders of the world layer that belong to no rigid body.
+/// Works out, when its scene loads, where one kind of agent can go. What counts is the scenery as it is then:
+/// the shown, solid colliders of the world layer that belong to no rigid body.
 class NavigationMesh : public Component {
 public:
     enum class Agent { Character, Vehicle };

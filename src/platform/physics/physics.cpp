@@ -17,7 +17,8 @@ std::vector<Ref<Collider>> collect(Simulation& simulation, const Bounds& area, c
                                    Test touches) {
     std::vector<Ref<Collider>> found;
     const auto consider = [&](Collider& collider, const Shape& shape) {
-        if (touches(shape) && std::ranges::find(found, Ref(collider)) == found.end()) found.push_back(collider);
+        if (touches(shape) && std::ranges::find(found, Ref(collider)) == found.end())
+            found.push_back(collider);
     };
     simulation.settle();
     simulation.world.visitWithin(area, [&](Occupant& occupant) {
@@ -49,9 +50,9 @@ std::optional<RayHit> Physics::sphereCast(const Ray& ray, float radius, float le
     if (ray.direction == Vec3(0)) return {};
     length = std::min(length, longestCast);
     simulation_->settle();
-    auto nearest = simulation_->world.cast(ray, radius, length, [&](const Occupant&, const Collider& collider) {
-        return filter.accepts(collider);
-    });
+    auto nearest = simulation_->world.cast(
+        ray, radius, length,
+        [&](const Occupant&, const Collider& collider) { return filter.accepts(collider); });
     if (nearest) length = nearest->distance;
     simulation_->bones.visitNear(ray, radius, length, filter, [&](Collider& bone) {
         if (auto hit = bone.raycast(ray, length, radius)) {
@@ -62,7 +63,8 @@ std::optional<RayHit> Physics::sphereCast(const Ray& ray, float radius, float le
     return nearest;
 }
 
-std::vector<Ref<Collider>> Physics::overlapSphere(const Vec3& center, float radius, const QueryFilter& filter) {
+std::vector<Ref<Collider>> Physics::overlapSphere(const Vec3& center, float radius,
+                                                  const QueryFilter& filter) {
     return collect(*simulation_, {center, Vec3(radius)}, filter, [&](const Shape& shape) {
         return glm::distance(shape.closestPoint(center), center) <= radius;
     });
@@ -71,7 +73,8 @@ std::vector<Ref<Collider>> Physics::overlapSphere(const Vec3& center, float radi
 std::vector<Ref<Collider>> Physics::overlapBox(const Vec3& center, const Vec3& halfSize, const Quat& rotation,
                                                const QueryFilter& filter) {
     const Shape box{Shape::Kind::Box, center, rotation, halfSize};
-    return collect(*simulation_, box.bounds(), filter, [&](const Shape& shape) { return overlap(box, shape); });
+    return collect(*simulation_, box.bounds(), filter,
+                   [&](const Shape& shape) { return overlap(box, shape); });
 }
 
 void Physics::ignoreCollisions(Object& first, Object& second, bool ignore) {

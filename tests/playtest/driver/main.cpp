@@ -11,6 +11,7 @@ int playtest(const CommandLine& line) {
     HeadlessGame game(line.options);
     Script script(game);
     defineGameFunctions(script);
+    definePhysicsFunctions(script);
     defineSceneFunctions(script);
 
     if (!line.options.scene.empty()) game.game().stage().requireScene(line.options.scene);

@@ -85,6 +85,7 @@ std::vector<Ref<Component>> instancesOf(Game& game, std::string_view className, 
 
 // The functions of a playtest, by topic.
 void defineGameFunctions(Script& script);
+void definePhysicsFunctions(Script& script);
 void defineSceneFunctions(Script& script);
 
 }  // namespace holdout

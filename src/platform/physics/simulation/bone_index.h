@@ -7,8 +7,8 @@
 
 namespace holdout {
 
-/// The colliders of the bone layer, grouped by the character that they belong to. A query looks at one position
-/// for each character, and at its bones only if that is near: nothing is kept up to date in between.
+/// The colliders of the bone layer, grouped by the character that they belong to. A query looks at one
+/// position for each character, and at its bones only if that is near: nothing is kept up to date in between.
 class BoneIndex {
 public:
     void add(Collider& bone);

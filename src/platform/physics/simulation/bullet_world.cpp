@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_table.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/simulation/cropped_contacts.h"
 
 namespace holdout {
 namespace {
@@ -57,6 +58,9 @@ BulletWorld::BulletWorld()
       dispatcher_(configuration_, *this),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+    // Several points at once, or a drum or a capsule would land on one point and be flung off spinning.
+    configuration_.setConvexConvexMultipointIterations();
+    dispatcher_.setNearCallback(findCroppedContacts);
     world_.setGravity(toBullet(Physics::gravity));
     world_.setForceUpdateAllAabbs(false);
 }
@@ -74,7 +78,8 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
            (b.isTrigger() && triggerNotices(b.layer(), a.layer()));
 }
 
-bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* first, const btCollisionObject* second) {
+bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* first,
+                                             const btCollisionObject* second) {
     return (first->isActive() || second->isActive()) &&
            world.collide(Occupant::behind(*first), Occupant::behind(*second));
 }
@@ -85,7 +90,8 @@ void BulletWorld::remove(btCollisionObject& object) {
     const Occupant& leaving = Occupant::behind(object);
     searchBox(broadphase_, proxy->m_aabbMin, proxy->m_aabbMax, [&](const btBroadphaseProxy& near) {
         const auto& neighbour = *static_cast<const btCollisionObject*>(near.m_clientObject);
-        if (solidPartners(leaving.layer()).contains(Occupant::behind(neighbour).layer())) neighbour.activate();
+        if (solidPartners(leaving.layer()).contains(Occupant::behind(neighbour).layer()))
+            neighbour.activate();
     });
     world_.removeCollisionObject(&object);
 }
@@ -120,8 +126,8 @@ bool BulletWorld::ignores(const Occupant& first, const Occupant& second) const {
 }
 
 bool BulletWorld::collide(const Occupant& first, const Occupant& second) const {
-    return !first.isTrigger() && !second.isTrigger() && solidPartners(first.layer()).contains(second.layer()) &&
-           !ignores(first, second);
+    return !first.isTrigger() && !second.isTrigger() &&
+           solidPartners(first.layer()).contains(second.layer()) && !ignores(first, second);
 }
 
 void BulletWorld::visitWithin(const Bounds& area, const Visit& visit) {

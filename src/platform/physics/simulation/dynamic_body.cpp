@@ -10,11 +10,12 @@
 namespace holdout {
 namespace {
 
-constexpr float lightestMass = 0.001F;  // kg
-constexpr float restingSpeed = 0.15F;   // m/s; slower for two seconds, a body falls asleep
-constexpr float restingSpin = 0.3F;     // rad/s
-constexpr float rollingResistance = 0.02F;
-constexpr float pointInertia = 0.1F;  // m², for a body without solids
+constexpr float lightestMass = 0.001F;     // kg
+constexpr float restingSpeed = 0.15F;      // m/s; slower for two seconds, a body falls asleep
+constexpr float restingSpin = 0.3F;        // rad/s
+constexpr float fastestSpin = 15;          // rad/s; any faster, and a corner could swing through the floor
+constexpr float rollingResistance = 0.1F;  // of the weight, at the rim
+constexpr float pointInertia = 0.1F;       // m², for a body without solids
 
 Pose unscaled(const Pose& pose) {
     return {pose.position, pose.rotation};
@@ -138,12 +139,14 @@ void DynamicBody::applySettings() {
     bullet_.setFriction(owner_.friction_);
     bullet_.setRestitution(owner_.bounciness_);
     // Without it a ball or a barrel would roll for ever.
-    const bool rolls = !owner_.rotationLocked_ && pieces_.size() == 1 && pieces_[0].shape.kind != Shape::Kind::Box;
+    const bool rolls =
+        !owner_.rotationLocked_ && pieces_.size() == 1 && pieces_[0].shape.kind != Shape::Kind::Box;
     bullet_.setRollingFriction(rolls ? rollingResistance * coreRadius_ : 0);
+    bullet_.setSpinningFriction(bullet_.getRollingFriction());
 }
 
-// Position and rotation are adopted apart, so that a character that is turned every frame still glides from one
-// step's position to the next.
+// Position and rotation are adopted apart, so that a character that is turned every frame still glides from
+// one step's position to the next.
 bool DynamicBody::adoptMove() {
     if (object_.poseRevision() == shownRevision_) return false;
     const Pose& pose = object_.pose();
@@ -190,13 +193,15 @@ void DynamicBody::endStep() {
     frame_.rotation = owner_.rotationLocked_ ? frame_.rotation : fromBullet(bullet_.getOrientation());
     frame_.position = fromBullet(bullet_.getCenterOfMassPosition()) - frame_.rotation * centerOfMass_;
     undoTunnelling();
+    const float spin = bullet_.getAngularVelocity().length();
+    if (spin > fastestSpin) bullet_.setAngularVelocity(bullet_.getAngularVelocity() * (fastestSpin / spin));
     simulation_.world.bullet().updateSingleAabb(&bullet_);
     atRest_ = false;
     show(1);
 }
 
-// Bullet's own continuous detection skips compound bodies. A body whose core has crossed a surface is put back
-// against it with its speed intact, so that the next step finds an ordinary collision.
+// Bullet's own continuous detection skips compound bodies. A body whose core has crossed a surface is put
+// back against it with its speed intact, so that the next step finds an ordinary collision.
 void DynamicBody::undoTunnelling() {
     const Vec3 from = pointOn(previous_, core_);
     const Vec3 to = pointOn(frame_, core_);

@@ -11,7 +11,9 @@ constexpr float sizeTolerance = 0.001F;  // m
 }  // namespace
 
 Follower::Follower(BulletWorld& world, Collider& collider, const Shape& shape, Motion motion)
-    : Occupant(collider.object(), motion, collider.isTrigger()), world_(world), form_(makeBulletShape(shape)) {
+    : Occupant(collider.object(), motion, collider.isTrigger()),
+      world_(world),
+      form_(makeBulletShape(shape)) {
     pieces_.push_back({&collider, {shape.kind, Vec3(0), noRotation, shape.halfSize}});
     setFrame(shape);
     bullet_.setUserPointer(static_cast<Occupant*>(this));

@@ -13,7 +13,8 @@ namespace holdout {
 
 class Collider;
 
-/// What stands behind an object of the Bullet world: a whole dynamic body, or one solid that follows its object.
+/// What stands behind an object of the Bullet world: a whole dynamic body, or one solid that follows its
+/// object.
 class Occupant {
 public:
     /// Who moves it.

@@ -46,6 +46,7 @@ shapes.capsule = builder("Capsule")
 shapes.torus = builder("Torus") -- lies flat; `thickness` is its tube's share of the width (0.25)
 
 --- A skin over rings, from the bottom up. `rings` holds four numbers for each: y, half width, half depth, z.
+--- With 8 sides, `squareness` takes the rings from ovals (0) toward rectangles (1).
 function shapes.loft(rings, color, options)
     local loft = options or {}
     loft[1], loft.rings, loft.color = "Loft", rings, color

@@ -42,6 +42,8 @@ void loadEntry(Model& model, std::string_view key, const Value& value, Resolver&
         model.sides = value.asInt();
     } else if (key == "taper") {
         model.taper = uniformOrVector<Vec2>(value, resolver);
+    } else if (key == "squareness") {
+        model.squareness = clamp01(value.asFloat());
     } else if (key == "thickness") {
         model.thickness = value.asFloat();
     } else if (key == "rings" || key == "outline") {

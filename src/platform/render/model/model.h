@@ -28,6 +28,7 @@ struct Model {
     int sides = 0;  ///< 0 leaves it to the shape.
     Vec2 taper{1};
     float thickness = 0.25F;
+    float squareness = 0;
     std::vector<float> points;  ///< A loft's rings or a prism's outline.
     std::string_view text;
     std::vector<Shared<Model>> parts;

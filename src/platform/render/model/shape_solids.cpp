@@ -18,6 +18,7 @@ struct Ring {
     float y;
     Vec2 half;  ///< Half the width and half the depth.
     float z = 0;
+    float squareness = 0;  ///< 0 is an oval and 1 a rectangle.
 
     bool isPoint() const { return half == Vec2{0}; }
 };
@@ -30,12 +31,18 @@ Vec2 polygonCorner(int index, int sides) {
     return Vec2{std::sin(angle), std::cos(angle)} / (sides % 4 == 0 ? std::cos(step / 2) : 1);
 }
 
+Vec2 squared(Vec2 corner, float squareness) {
+    if (squareness == 0) return corner;
+    const auto pushedOut = [&](float x) { return std::copysign(std::pow(std::abs(x), 1 - squareness), x); };
+    return {pushedOut(corner.x), pushedOut(corner.y)};
+}
+
 /// Adds a ring's points and returns its corners, all the same one where the ring is a point.
 std::vector<Corner> addRing(Solid& solid, const Ring& ring, int sides) {
     std::vector<Corner> corners;
     for (int i = 0; i < sides; ++i) {
         if (i == 0 || !ring.isPoint()) {
-            const Vec2 offset = polygonCorner(i, sides) * ring.half;
+            const Vec2 offset = squared(polygonCorner(i, sides), ring.squareness) * ring.half;
             solid.points.emplace_back(offset.x, ring.y, ring.z + offset.y);
         }
         corners.push_back(static_cast<Corner>(solid.points.size() - 1));
@@ -63,10 +70,10 @@ Solid loft(const std::vector<Ring>& rings, int sides) {
     return solid;
 }
 
-std::vector<Ring> ringsOf(std::span<const float> numbers) {
+std::vector<Ring> ringsOf(std::span<const float> numbers, float squareness) {
     std::vector<Ring> rings;
     for (std::size_t i = 0; i < numbers.size(); i += 4) {
-        rings.push_back({numbers[i], {numbers[i + 1], numbers[i + 2]}, numbers[i + 3]});
+        rings.push_back({numbers[i], {numbers[i + 1], numbers[i + 2]}, numbers[i + 3], squareness});
     }
     return rings;
 }
@@ -182,7 +189,7 @@ Solid solidOf(const Model& shape) {
         case ModelShape::Capsule:
             return loft(capsuleRings(clamp01(fraction(std::min(size.x, size.z), size.y)) / 2, sides), sides);
         case ModelShape::Loft:
-            return loft(ringsOf(shape.points), sides);
+            return loft(ringsOf(shape.points, shape.squareness), sides);
         case ModelShape::Torus:
             return torus(shape.thickness, sides);
         case ModelShape::Wedge:

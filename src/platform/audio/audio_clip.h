@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/audio/sound.h"
+#include "platform/audio/synthesis.h"
 
 namespace holdout {
 
@@ -48,7 +49,13 @@ public:
     std::vector<SoundLayer> layers;
     float pitchSpread = 0;  ///< Each play is up to this share higher or lower, so that repeats do not tire.
 
+    /// Shared, so that a sound can ring out after its scene has gone.
+    const std::shared_ptr<const Samples>& samples() const;
+
     static void describe(Description<AudioClip>& description);
+
+private:
+    mutable std::shared_ptr<const Samples> samples_;
 };
 
 }  // namespace holdout

@@ -5,6 +5,8 @@
 
 namespace holdout {
 
+struct Playback;
+
 /// Plays clips from its object, shown or not. Clips played once ring out even if the source goes.
 class AudioSource : public Component {
 public:
@@ -12,7 +14,7 @@ public:
     float pitch = 1;  ///< The speed of playing; a loop follows it, and the volume, as they change.
     /// Metres from the camera at which it has faded to nothing; 0 is heard the same everywhere.
     float range = 0;
-    Sound loop;  ///< Plays over and over while the source runs and game time does too.
+    Sound loop;  ///< Repeats while the source and game time run. Set it before the source is enabled.
 
     /// A null clip is silence.
     void playOnce(const Sound& clip, float volumeScale = 1);
@@ -20,6 +22,14 @@ public:
     void stop();
 
     static void describe(Description<AudioSource>& description);
+
+private:
+    friend class LoopingSources;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    Playback playback(float volumeScale) const;
 };
 
 }  // namespace holdout

@@ -1,0 +1,36 @@
+#include "platform/audio/sound_card.h"
+
+#include <SDL.h>
+
+#include "platform/audio/mixer.h"
+
+namespace holdout {
+namespace {
+
+constexpr Uint16 bufferLength = 512;  ///< Samples: 12 ms between a shot and its sound.
+
+void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
+    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
+    static_cast<Mixer*>(mixer)->mix({reinterpret_cast<float*>(buffer), count});
+}
+
+}  // namespace
+
+SoundCard::SoundCard(Mixer& mixer) : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (!started_) return;
+    const SDL_AudioSpec format{.freq = sampleRate,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = bufferLength,
+                               .callback = fillBuffer,
+                               .userdata = &mixer};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (isOpen()) SDL_PauseAudioDevice(device_, 0);
+}
+
+SoundCard::~SoundCard() {
+    if (isOpen()) SDL_CloseAudioDevice(device_);
+    if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace holdout

@@ -5,7 +5,19 @@
 
 namespace holdout {
 
-/// A sprite, or without one a plain plate.
+/// The shape that many plates share.
+struct PlateStyle {
+    float radius = 0;
+    float border = 0;
+    Color borderColor{1};
+    float shadow = 0;       ///< How far it spreads.
+    bool sideways = false;  ///< A gradient runs to the right, not downward.
+    bool vignette = false;  ///< Clear in the middle, coloured at the edges.
+
+    static void describe(Description<PlateStyle>& description);
+};
+
+/// A sprite, or without one a plate.
 class Image : public Widget {
 public:
     const Sprite& sprite() const { return sprite_; }
@@ -18,12 +30,20 @@ public:
     float fill() const { return fill_; }
     void setFill(float fill) { fill_ = clamp01(fill); }
 
+    void draw(Painter& painter) const override;
+    bool catches(bool /*isTouch*/) const override { return solid_; }
+
     static void describe(Description<Image>& description);
 
 private:
+    void drawPlate(Painter& painter, const PlateStyle& style) const;
+
     Sprite sprite_;
+    std::shared_ptr<const PlateStyle> style_;
     Color color_{1};
+    std::optional<Color> endColor_;  ///< Makes a plate a gradient.
     float fill_ = 1;
+    bool solid_ = false;
 };
 
 }  // namespace holdout

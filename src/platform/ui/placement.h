@@ -3,26 +3,12 @@
 #include <optional>
 
 #include "platform/core/maths.h"
+#include "platform/render/drawing/draw_list.h"
 
 namespace holdout {
 
 /// The least room that a screen offers, in interface units. A screen of another shape is wider or taller.
 inline constexpr Vec2 referenceSize{1280, 720};
-
-/// An area of the screen in interface units, from the top left.
-struct Area {
-    Vec2 corner{0};
-    Vec2 size{0};
-
-    Vec2 center() const { return corner + size / 2.0F; }
-    Vec2 end() const { return corner + size; }
-    Area moved(const Vec2& by) const { return {corner + by, size}; }
-    Area grown(float by) const { return {corner - by, size + 2 * by}; }
-
-    bool contains(const Vec2& point) const {
-        return point.x >= corner.x && point.y >= corner.y && point.x < end().x && point.y < end().y;
-    }
-};
 
 /// Where a widget lies in its parent. On each axis, a size with one margin sticks to that edge, a size alone
 /// is centred, and without a size the widget stretches between its margins.
@@ -36,7 +22,15 @@ struct Placement {
     float x = 0;  ///< A shift to the right, on top of the rest.
     float y = 0;  ///< A shift downward.
 
-    Area within(const Area& parent) const;
+    Rect within(const Rect& parent) const;
 };
+
+inline Rect rectAround(const Vec2& center, const Vec2& size) {
+    return {center - size / 2.0F, center + size / 2.0F};
+}
+
+inline Rect shifted(const Rect& rect, const Vec2& by) {
+    return {rect.min + by, rect.max + by};
+}
 
 }  // namespace holdout

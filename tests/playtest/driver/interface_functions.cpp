@@ -1,0 +1,73 @@
+#include <algorithm>
+
+#include "playtest/driver/script.h"
+#include "support/pointing.h"
+
+namespace holdout {
+namespace {
+
+/// Whether a value of a scene is the one that a script has passed.
+bool isSame(const Value& bound, const Value& passed) {
+    if (bound.isNumber() && passed.isNumber()) return bound.asFloat() == passed.asFloat();
+    return bound.content() == passed.content();
+}
+
+/// The first pressable button that is bound to the class, the handler and the arguments (if any) of a call.
+const Button* findBoundButton(Call& call, HeadlessGame& game) {
+    const ClassInfo& info = game.game().registry().named(call.text(1));
+    const std::string& handler = info.handler(call.text(2)).name;
+    const std::vector<Value> arguments = call.has(3) ? call.values(3) : std::vector<Value>();
+    const auto matches = [&](const Binding& binding) {
+        return binding.handler != nullptr && binding.handler->name == handler && binding.component &&
+               info.isInstance(*binding.component) &&
+               (arguments.empty() || std::ranges::equal(binding.arguments, arguments, isSame));
+    };
+    for (const Button* button : pressableButtons(game)) {
+        if (std::ranges::any_of(button->onClick.bindings, matches)) return button;
+    }
+    return nullptr;
+}
+
+template <class Part>
+Part& partOf(const Object& object, std::string_view kind) {
+    Part* part = object.find<Part>();
+    if (part == nullptr) throw std::logic_error(fmt::format("{} has no {}", object.path(), kind));
+    return *part;
+}
+
+void defineWidgetFunctions(Script& script, HeadlessGame& game) {
+    script.define("tap", [&](Call& call) {
+        const Button* button =
+            call.isText(1) ? findBoundButton(call, game) : &partOf<Button>(call.object(1), "button");
+        call.give(button != nullptr && tap(game, *button));
+    });
+    script.define("buttons", [&](Call& call) {
+        const std::vector<Button*> buttons = pressableButtons(game);
+        call.give(std::vector<Ref<Button>>(buttons.begin(), buttons.end()));
+    });
+    script.define("text", [](Call& call) { call.give(partOf<Label>(call.object(1), "label").text()); });
+    script.define("interactable",
+                  [](Call& call) { call.give(partOf<Button>(call.object(1), "button").isInteractable()); });
+    script.define("times_played", [&](Call& call) { call.give(game.service<Audio>().timesPlayed(call.text(1))); });
+}
+
+void defineAdvertFunctions(Script& script, HeadlessGame& game) {
+    script.define("advert", [&](Call& call) {
+        constexpr auto names = std::to_array<std::string_view>({"rewarded", "interstitial", "app-open"});
+        const auto kind = game.service<HouseAdverts>().fullScreen();
+        call.give(kind ? Reading(names.at(static_cast<std::size_t>(*kind))) : Reading());
+    });
+    script.define("finish_advert",
+                  [&](Call& call) { game.service<HouseAdverts>().finish(call.has(1) && call.flag(1)); });
+    script.define("banner", [&](Call& call) { call.give(game.service<HouseAdverts>().banner().has_value()); });
+    script.define("rectangle", [&](Call& call) { call.give(game.service<HouseAdverts>().hasRectangle()); });
+}
+
+}  // namespace
+
+void defineInterfaceFunctions(Script& script) {
+    defineWidgetFunctions(script, script.game());
+    defineAdvertFunctions(script, script.game());
+}
+
+}  // namespace holdout

@@ -15,25 +15,27 @@ theme.color = color
 theme.margin = 24   -- Between a control and the edge of the screen or of its panel.
 theme.gap = 12      -- Between neighbours.
 
--- Where adverts appear; no control may lie there while one can be up. The banner is centred at the top.
-theme.banner = { width = 1280, height = 56 }
+-- Where adverts appear; no control may lie there while one can be up. The banner runs along the top.
+theme.banner = { height = 56 }
 theme.rectangle = { left = 16, bottom = 16, width = 300, height = 250 }
 
--- `size` is the height of a line. A label's own `size`, `align` and `color` go before its style's.
+-- `size` is the em; text is centred unless it has an `align`. A label's own fields go before its style's.
 theme.text = {
-    title = { font = "Display", size = 56, shadow = color.shadow },
-    heading = { font = "Display", size = 32, shadow = color.shadow },
-    number = { font = "Display", size = 26 },
-    strong = { font = "Display", size = 20 },
+    title = { font = "Heading", size = 52, shadow = color.shadow },
+    heading = { font = "Heading", size = 30, shadow = color.shadow },
+    number = { font = "Heading", size = 24 },
+    strong = { font = "Bold", size = 20 },
     body = { font = "Body", size = 20, wrap = true },
     caption = { font = "Body", size = 16 },
-    hud = { font = "Display", size = 28, shadow = "#000000c0" },   -- Readable over the world.
+    hud = { font = "Heading", size = 26, shadow = "#000000c0" },   -- Readable over the world.
 }
 
 theme.plate = {
     panel = { radius = 18, border = 2, borderColor = color.line, shadow = 8 },
     card = { radius = 12 },
     pill = { radius = 999 },
+    sideways = { sideways = true },   -- Its gradient runs to the right.
+    vignette = { vignette = true },   -- Clear in the middle.
 }
 
 local function face(top, bottom, lip, ink)

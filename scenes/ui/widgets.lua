@@ -33,8 +33,8 @@ function ui.label(fields)
     return object("Label", fields)
 end
 
--- A `sprite` (ui.icons), or else a plate shaped by `style` (theme.plate). `color`, `fill` (0..1). A plate
--- that is `solid` keeps presses from the buttons beneath it.
+-- A `sprite` (ui.icons), or else a plate shaped by `style` (theme.plate). `color`, `endColor` (for a
+-- gradient), `fill` (0..1). A plate that is `solid` keeps presses from the buttons beneath it.
 function ui.image(fields)
     return object("Image", fields)
 end
@@ -60,6 +60,24 @@ end
 function ui.modal(fields)
     fields.color = fields.color or theme.color.scrim
     return object("Modal", fields)
+end
+
+-- A group that swings about its place by `reach` in `period` seconds, each { across, up and down }.
+function ui.sway(fields)
+    return object("Sway", fields)
+end
+
+-- A plate that fills from the left in `seconds`.
+function ui.progress(fields)
+    fields.style = fields.style or theme.plate.pill
+    fields.color = fields.color or theme.color.accent
+    return object("TimedFill", fields)
+end
+
+-- The area in which a script puts up buttons of its own, frame by frame.
+function ui.immediateButtons(fields)
+    fields.prototype = ui.button { size = 15 }
+    return object("ImmediateButtons", fields)
 end
 
 return ui

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "app/components.h"
+#include "platform/render/camera.h"
+#include "platform/ui/interface.h"
 
 namespace holdout {
 namespace {
@@ -40,6 +42,10 @@ Game::Game(Options options, Clock clock, Log::Sink logSink)
     services_.provide(store_);
     services_.provide(web_);
     services_.provide(probe_);
+    services_.provide(audio_);
+    services_.provide(adverts_);
+    services_.provide<Adverts>(adverts_);
+    services_.provide(giftTimer_);
     services_.provide(stage_);
 
     input_.setScreenSize({options_.width, options_.height});
@@ -61,13 +67,27 @@ void Game::runFrame(double seconds) {
         web_.poll();
     }
 
-    time_.beginFrame(seconds);
-    input_.beginFrame();
-    stage_.scene().runFrame();
+    const bool isSuspended = adverts_.runFrame(seconds);
+    if (!isSuspended) runSceneFrame(seconds);
     input_.endFrame();
+    audio_.endFrame();
 
     store_.flush();
     stage_.loadRequested();
+}
+
+void Game::runSceneFrame(double seconds) {
+    if (const Camera* camera = Camera::of(scene())) {
+        audio_.placeListener(camera->object().position(), camera->object().right());
+    }
+    time_.beginFrame(seconds);
+    input_.beginFrame();
+    scene().runFrame();
+}
+
+void Game::drawInterface(DrawList& list) const {
+    scene().system<Interface>().draw(list);
+    adverts_.draw(list);
 }
 
 void Game::finish() {

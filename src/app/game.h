@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/adverts/gift/gift_timer.h"
+#include "platform/adverts/house/house_adverts.h"
+#include "platform/audio/audio.h"
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -27,6 +30,8 @@ public:
     void start();
     /// Runs one frame that covers that much real time.
     void runFrame(double seconds);
+    /// Adds the scene's interface, and the adverts over it.
+    void drawInterface(DrawList& list) const;
     /// Stores what is still unsaved. Throws `SaveError` if that fails.
     void finish();
 
@@ -41,6 +46,8 @@ public:
     Scene& scene() const { return stage_.scene(); }
 
 private:
+    void runSceneFrame(double seconds);
+
     Options options_;
     Clock clock_;
     Services services_;
@@ -53,6 +60,9 @@ private:
     Store store_;
     Web web_;
     ProbeAddress probe_;
+    Audio audio_;
+    HouseAdverts adverts_{options_.scenes, services_};
+    GiftTimer giftTimer_{store_, wallClock_};
     Stage stage_;  ///< Last, so that the scene ends while every service is still there.
 };
 

@@ -8,6 +8,8 @@
 
 namespace holdout {
 
+class DrawList;
+
 /// A scene's widgets as a whole: hands them the player's input at the start of a frame, and draws them.
 class Interface : public System {
 public:

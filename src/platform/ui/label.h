@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/drawing/text.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/widget.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <span>
 #include <string_view>
-#include <vector>
 
+#include "platform/render/drawing/draw_list.h"
 #include "platform/ui/placement.h"
 
 namespace holdout {

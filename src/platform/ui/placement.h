@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/core/maths.h"
-#include "platform/render/drawing/draw_list.h"
+#include "platform/render/drawing/rect.h"
 
 namespace holdout {
 

@@ -1,9 +1,28 @@
 #include "platform/ui/registration.h"
 
 #include "platform/scene/registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/immediate_buttons.h"
+#include "platform/ui/sway.h"
+#include "platform/ui/timed_fill.h"
+#include "platform/ui/touch/touch_controls.h"
 
 namespace holdout {
 
-void registerUiComponents(Registry& /*registry*/) {}
+void registerUiComponents(Registry& registry) {
+    registry.add<Widget>("Widget");
+    registry.add<Canvas>("Canvas");
+    registry.add<Modal>("Modal");
+    registry.add<Label>("Label");
+    registry.add<Image>("Image");
+    registry.add<Button>("Button");
+    registry.add<ImmediateButtons>("ImmediateButtons");
+    registry.add<Sway>("Sway");
+    registry.add<TimedFill>("TimedFill");
+    registry.add<TouchStick>("TouchStick");
+    registry.add<TouchLookArea>("TouchLookArea");
+    registry.add<TouchButton>("TouchButton");
+}
 
 }  // namespace holdout

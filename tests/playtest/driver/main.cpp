@@ -12,6 +12,7 @@ int playtest(const CommandLine& line) {
     Script script(game);
     defineGameFunctions(script);
     definePhysicsFunctions(script);
+    defineInterfaceFunctions(script);
     defineSceneFunctions(script);
 
     if (!line.options.scene.empty()) game.game().stage().requireScene(line.options.scene);

@@ -86,6 +86,7 @@ std::vector<Ref<Component>> instancesOf(Game& game, std::string_view className, 
 // The functions of a playtest, by topic.
 void defineGameFunctions(Script& script);
 void definePhysicsFunctions(Script& script);
+void defineInterfaceFunctions(Script& script);
 void defineSceneFunctions(Script& script);
 
 }  // namespace holdout

@@ -7,7 +7,7 @@
 namespace holdout {
 namespace {
 
-constexpr float farEarLoss = 0.6F;    ///< Share of the gain that the ear turned away from a sound loses.
+constexpr float farEarLoss = 0.6F;     ///< Share of the gain that the ear turned away from a sound loses.
 constexpr float centredWithin = 4.0F;  ///< Metres; the player's own sounds hardly lean to one side.
 
 }  // namespace

@@ -31,7 +31,8 @@ void Mixer::sustain(const std::shared_ptr<const Samples>& samples, const Playbac
     const auto playing = std::ranges::find_if(voices_, [&](const Voice& voice) {
         return voice.loops && voice.samples == samples && voice.playback.source == playback.source;
     });
-    Voice& voice = playing != voices_.end() ? *playing : faintestVoice() = {.samples = samples, .loops = true};
+    Voice& voice =
+        playing != voices_.end() ? *playing : faintestVoice() = {.samples = samples, .loops = true};
     voice.playback = playback;
     voice.sustained = true;
 }

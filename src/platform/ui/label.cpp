@@ -59,7 +59,8 @@ void Label::drawContent(Painter& painter, const Rect& room, const Color& color) 
 
 void Label::drawLine(Painter& painter, std::string_view line, const Rect& room, TextStyle type,
                      const Color& color, const VectorIcon* icon) const {
-    const Vec2 iconEms = icon != nullptr ? iconHeight * Vec2(fraction(icon->size.x, icon->size.y), 1) : Vec2(0);
+    const Vec2 iconEms =
+        icon != nullptr ? iconHeight * Vec2(fraction(icon->size.x, icon->size.y), 1) : Vec2(0);
     const float indentEms = iconEms.x + (icon != nullptr && !line.empty() ? iconGap : 0);
     const float wanted = indentEms * type.size + type.widthOf(line);
     const float width = glm::min(wanted, room.size().x);

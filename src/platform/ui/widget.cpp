@@ -53,7 +53,9 @@ const Widget::Layout& Widget::layout() const {
 
 void Widget::describe(Description<Widget>& description) {
     const auto placed = [](auto member) {
-        return [member](Widget & widget) -> auto& { return widget.placement_.*member; };
+        return [member](Widget & widget) -> auto& {
+            return widget.placement_.*member;
+        };
     };
     description.field("left", placed(&Placement::left))
         .field("right", placed(&Placement::right))

@@ -27,8 +27,8 @@ Routine LoadingNextScene::Countdown() {
 
 void Loading_Random::onStart() {
     if (Scene_random_Start >= Scene_random_End) {
-        log().error("{}: there is no scene in the range from {} up to {}", object().path(), Scene_random_Start,
-                    Scene_random_End);
+        log().error("{}: there is no scene in the range from {} up to {}", object().path(),
+                    Scene_random_Start, Scene_random_End);
         return;
     }
     service<Stage>().requestLoad(random().integer(Scene_random_Start, Scene_random_End));

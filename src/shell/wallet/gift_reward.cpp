@@ -15,9 +15,10 @@ constexpr int coinsForGift = 1000;
 std::string timeSpanText(WallClock::Ticks span) {
     static_assert(GiftTimer::period < std::chrono::days(1), "a longer wait needs its days in front");
     const std::chrono::hh_mm_ss parts(span);
-    const std::string whole =
-        fmt::format("{:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(), parts.seconds().count());
-    return parts.subseconds().count() == 0 ? whole : fmt::format("{}.{:07}", whole, parts.subseconds().count());
+    const std::string whole = fmt::format("{:02}:{:02}:{:02}", parts.hours().count(), parts.minutes().count(),
+                                          parts.seconds().count());
+    return parts.subseconds().count() == 0 ? whole
+                                           : fmt::format("{}.{:07}", whole, parts.subseconds().count());
 }
 
 }  // namespace

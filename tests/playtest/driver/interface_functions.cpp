@@ -48,7 +48,8 @@ void defineWidgetFunctions(Script& script, HeadlessGame& game) {
     script.define("text", [](Call& call) { call.give(partOf<Label>(call.object(1), "label").text()); });
     script.define("interactable",
                   [](Call& call) { call.give(partOf<Button>(call.object(1), "button").isInteractable()); });
-    script.define("times_played", [&](Call& call) { call.give(game.service<Audio>().timesPlayed(call.text(1))); });
+    script.define("times_played",
+                  [&](Call& call) { call.give(game.service<Audio>().timesPlayed(call.text(1))); });
 }
 
 void defineAdvertFunctions(Script& script, HeadlessGame& game) {
@@ -59,7 +60,8 @@ void defineAdvertFunctions(Script& script, HeadlessGame& game) {
     });
     script.define("finish_advert",
                   [&](Call& call) { game.service<HouseAdverts>().finish(call.has(1) && call.flag(1)); });
-    script.define("banner", [&](Call& call) { call.give(game.service<HouseAdverts>().banner().has_value()); });
+    script.define("banner",
+                  [&](Call& call) { call.give(game.service<HouseAdverts>().banner().has_value()); });
     script.define("rectangle", [&](Call& call) { call.give(game.service<HouseAdverts>().hasRectangle()); });
 }
 

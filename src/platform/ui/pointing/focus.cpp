@@ -9,7 +9,7 @@ namespace holdout {
 namespace {
 
 constexpr float unreachable = std::numeric_limits<float>::infinity();
-constexpr float sidewaysCost = 4;    ///< A neighbour in line wins over a nearer one off to the side.
+constexpr float sidewaysCost = 4;      ///< A neighbour in line wins over a nearer one off to the side.
 constexpr float offCenterCost = 0.1F;  ///< Decides between neighbours that are both in line.
 
 /// How far it is from one button to another for a step along an axis.
@@ -17,7 +17,8 @@ float stepCost(const Rect& from, const Rect& to, const Vec2& direction) {
     const Vec2 along = glm::abs(direction);
     const Vec2 across = 1.0F - along;
     const Vec2 offset = to.center() - from.center();
-    if (glm::dot(offset, direction) < glm::dot(glm::min(from.size(), to.size()), along) / 2) return unreachable;
+    if (glm::dot(offset, direction) < glm::dot(glm::min(from.size(), to.size()), along) / 2)
+        return unreachable;
 
     const Vec2 gap = glm::max(glm::max(to.min - from.max, from.min - to.max), Vec2(0));
     return glm::dot(gap, along + across * sidewaysCost) + glm::length(offset) * offCenterCost;

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/ui/viewport.h"
 #include "playtest/driver/script.h"
 #include "support/pointing.h"
 
@@ -46,6 +47,13 @@ void defineWidgetFunctions(Script& script, HeadlessGame& game) {
         call.give(std::vector<Ref<Button>>(buttons.begin(), buttons.end()));
     });
     script.define("text", [](Call& call) { call.give(partOf<Label>(call.object(1), "label").text()); });
+    // Where a player's pointer would press a button in a window of the game's size, in pixels.
+    script.define("screen_point", [&](Call& call) {
+        const Vec2 at = Viewport(game.service<Input>())
+                            .toPixels(partOf<Button>(call.object(1), "button").area().center());
+        call.give(at.x);
+        call.give(at.y);
+    });
     script.define("interactable",
                   [](Call& call) { call.give(partOf<Button>(call.object(1), "button").isInteractable()); });
     script.define("times_played",

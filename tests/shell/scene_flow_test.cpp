@@ -1,0 +1,63 @@
+#include "shell/flow/scene_flow.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "platform/scene/stage.h"
+#include "support/game_test.h"
+
+namespace holdout {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using SceneFlow = GameTest;
+
+TEST_F(SceneFlow, AButtonLoadsTheSceneItNames) {
+    load(R"(return { { name = "Link", { "LinkScene" } } })");
+    frame();
+    component<LinkScene>("Link").MENU_ACTION_GotoPage("Depot");
+    frame();
+    EXPECT_EQ(scene().name(), "Depot");
+}
+
+TEST_F(SceneFlow, AnUnknownSceneOrAnEmptyRangeIsNamedAndTheSceneStays) {
+    load(R"(return { { name = "Link", { "LinkScene" } } })");
+    frame();
+    component<LinkScene>("Link").MENU_ACTION_GotoPage("Moon");
+    frame();
+    EXPECT_EQ(scene().name(), "Test");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("Moon")));
+
+    load(
+        R"(return { { name = "Lottery", { "Loading_Random", Scene_random_Start = 4, Scene_random_End = 4 } } })");
+    frame();
+    frame();
+    EXPECT_EQ(scene().name(), "Test");
+    const std::vector<std::string> lines = takeLog();
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_THAT(lines[0], AllOf(HasSubstr("error: Lottery"), HasSubstr("4")));
+
+    load(
+        R"(return { { name = "Lottery", { "Loading_Random", Scene_random_Start = 7, Scene_random_End = 9 } } })");
+    frame();
+    frame();
+    EXPECT_EQ(scene().name(), "Test");
+    EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("no scene with the build index")));
+}
+
+TEST_F(SceneFlow, TheRandomMissionIsOneOfTheThreeAndEachComesUp) {
+    std::set<std::string> seen;
+    for (int draw = 0; draw < 40; ++draw) {
+        loadScene("Loading");
+        frame();
+        frame();
+        seen.insert(scene().name());
+    }
+    EXPECT_THAT(seen, ElementsAre("Depot", "Downtown", "Stadium"));
+}
+
+}  // namespace
+}  // namespace holdout

@@ -15,6 +15,7 @@
 namespace holdout {
 
 using Vec2 = glm::vec2;
+using IVec2 = glm::ivec2;
 using Vec3 = glm::vec3;
 using Quat = glm::quat;
 using Color = glm::vec4;  ///< Red, green, blue and opacity, each 0..1.

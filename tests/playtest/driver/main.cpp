@@ -14,6 +14,7 @@ int playtest(const CommandLine& line) {
     definePhysicsFunctions(script);
     defineInterfaceFunctions(script);
     defineSceneFunctions(script);
+    definePictureFunctions(script);
 
     if (!line.options.scene.empty()) game.game().stage().requireScene(line.options.scene);
     try {

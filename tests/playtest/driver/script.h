@@ -88,5 +88,6 @@ void defineGameFunctions(Script& script);
 void definePhysicsFunctions(Script& script);
 void defineInterfaceFunctions(Script& script);
 void defineSceneFunctions(Script& script);
+void definePictureFunctions(Script& script);
 
 }  // namespace holdout

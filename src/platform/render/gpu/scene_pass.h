@@ -1,0 +1,49 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/gpu/draw_order.h"
+#include "platform/render/gpu/mesh_cache.h"
+#include "platform/render/gpu/placed_meshes.h"
+#include "platform/render/gpu/shader_program.h"
+#include "platform/render/gpu/shadow_map.h"
+
+namespace holdout {
+
+class Scene;
+struct Lighting;
+
+/// Draws a scene's meshes through its camera, in the light of its atmosphere, with the sky behind them.
+class ScenePass {
+public:
+    ScenePass();
+
+    /// Into the current framebuffer of that size; only clears it when no camera runs.
+    void draw(Scene& scene, IVec2 pixels);
+
+private:
+    /// The uniforms of one mesh program that change from draw to draw.
+    struct MeshUniforms {
+        int joints;
+        int tint;
+        int emission;
+        int isUnlit;
+    };
+
+    void castShadows(const View& sun);
+    void drawSky(const View& view, const Lighting& lighting) const;
+    void setFrameUniforms(const View& view, const Lighting& lighting, const View* sun) const;
+    /// Draws them in order with a program that is in use. `setRenderer` is called for each new renderer.
+    void drawChunks(std::span<const ChunkDraw> draws, const MeshUniforms& uniforms);
+
+    ShaderProgram litMesh_;
+    ShaderProgram shadowCaster_;
+    ShaderProgram sky_;
+    MeshUniforms litUniforms_;
+    MeshUniforms casterUniforms_;
+    ShadowMap shadowMap_;
+    MeshCache meshes_;
+    PlacedMeshes placed_;
+};
+
+}  // namespace holdout

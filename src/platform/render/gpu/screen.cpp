@@ -1,0 +1,105 @@
+#include "platform/render/gpu/screen.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <string>
+
+namespace holdout {
+namespace {
+
+constexpr std::string_view offscreenDriver = "offscreen";
+
+/// Keeps SDL's video subsystem up for as long as it lives.
+class VideoSubsystem {
+public:
+    explicit VideoSubsystem(ScreenKind kind) {
+        if (kind == ScreenKind::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreenDriver.data());
+        const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
+        // The hint would otherwise also choose the driver of a window made later in the same run.
+        if (kind == ScreenKind::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        if (status != 0) {
+            const std::string reason = SDL_GetError();
+            if (kind == ScreenKind::Window) throw DisplayError("cannot open a window: " + reason);
+            throw std::runtime_error("cannot make an offscreen surface: " + reason);
+        }
+    }
+    ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    VideoSubsystem(const VideoSubsystem&) = delete;
+    VideoSubsystem& operator=(const VideoSubsystem&) = delete;
+};
+
+/// Without a display SDL quietly falls back to drivers that show nothing: a window there would go unseen.
+void requireDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver != nullptr ? driver : "";
+    if (name.empty() || name == offscreenDriver || name == "dummy") {
+        throw DisplayError(
+            "there is no display to open the game's window on: set DISPLAY or WAYLAND_DISPLAY, or run it "
+            "under a virtual X server such as Xvfb");
+    }
+}
+
+void askForContext() {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+}
+
+}  // namespace
+
+struct Screen::Parts {
+    explicit Parts(ScreenKind kind) : video(kind) {}
+    ~Parts() {
+        if (context != nullptr) SDL_GL_DeleteContext(context);
+        if (window != nullptr) SDL_DestroyWindow(window);
+    }
+    Parts(const Parts&) = delete;
+    Parts& operator=(const Parts&) = delete;
+
+    VideoSubsystem video;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Screen::Screen(ScreenKind kind, IVec2 size, std::string_view title) : parts_(std::make_unique<Parts>(kind)) {
+    if (kind == ScreenKind::Window) requireDisplay();
+    askForContext();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (kind == ScreenKind::Window ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_HIDDEN);
+    parts_->window = SDL_CreateWindow(std::string(title).c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    if (parts_->window == nullptr)
+        throw std::runtime_error(fmt::format("cannot make the game's window: {}", SDL_GetError()));
+    parts_->context = SDL_GL_CreateContext(parts_->window);
+    if (parts_->context == nullptr) {
+        throw std::runtime_error(fmt::format(
+            "cannot make an OpenGL ES 3.0 context: {}; install the Mesa drivers (libgl1-mesa-dri, libegl1)",
+            SDL_GetError()));
+    }
+    SDL_GL_MakeCurrent(parts_->window, parts_->context);
+    // An unseen surface is drawn as fast as it can be.
+    isPaced_ = kind == ScreenKind::Window && SDL_GL_SetSwapInterval(1) == 0;
+    if (!isPaced_) SDL_GL_SetSwapInterval(0);
+}
+
+Screen::~Screen() = default;
+
+IVec2 Screen::pixelSize() const {
+    IVec2 size{0};
+    SDL_GL_GetDrawableSize(parts_->window, &size.x, &size.y);
+    return size;
+}
+
+void Screen::present() {
+    SDL_GL_SwapWindow(parts_->window);
+}
+
+}  // namespace holdout

@@ -1,0 +1,208 @@
+#include "platform/render/gpu/shaders.h"
+
+namespace holdout {
+namespace {
+
+// A joint's matrix has no shear, so dividing by the squared scale of each axis turns it into the matrix that
+// carries normals.
+constexpr const char* litMeshVertex = R"(#version 300 es
+precision highp float;
+precision highp int;
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in int joint;
+layout(location = 3) in vec4 color;
+
+uniform mat4 joints[40];
+uniform mat4 viewProjection;
+uniform mat4 shadowMatrix;
+uniform vec3 towardSun;
+uniform vec3 sunColor;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform vec4 tint;
+uniform vec3 emission;
+uniform float isUnlit;
+uniform float shadowOffset;
+
+flat out vec3 ambient;
+flat out vec3 direct;
+flat out vec3 shadowShift;
+flat out float opacity;
+out vec3 shadowCoord;
+out vec3 worldPosition;
+
+void main() {
+    mat4 place = joints[joint];
+    vec4 world = place * vec4(position, 1.0);
+    gl_Position = viewProjection * world;
+    shadowCoord = (shadowMatrix * world).xyz;
+    worldPosition = world.xyz;
+
+    vec4 albedo = color * tint;
+    opacity = albedo.a;
+    direct = vec3(0.0);
+    shadowShift = vec3(0.0);
+    if (isUnlit > 0.5 || dot(normal, normal) < 0.01) {
+        ambient = albedo.rgb + emission;
+        return;
+    }
+    vec3 squaredScale = vec3(dot(place[0].xyz, place[0].xyz), dot(place[1].xyz, place[1].xyz),
+                             dot(place[2].xyz, place[2].xyz));
+    vec3 n = normalize(mat3(place) * (normal / squaredScale));
+    ambient = albedo.rgb * mix(groundLight, skyLight, n.y * 0.5 + 0.5) + emission;
+    float facing = dot(n, towardSun);
+    if (facing > 0.0) {
+        direct = albedo.rgb * sunColor * facing;
+        shadowShift = (shadowMatrix * vec4(n * shadowOffset, 0.0)).xyz;
+    }
+}
+)";
+
+constexpr const char* litMeshFragment = R"(#version 300 es
+precision mediump float;
+
+uniform highp sampler2DShadow shadowMap;
+uniform float hasShadows;
+uniform vec3 fogColor;
+uniform highp vec3 eye;
+uniform highp vec2 fogRange;
+
+flat in vec3 ambient;
+flat in vec3 direct;
+flat in vec3 shadowShift;
+flat in float opacity;
+in highp vec3 shadowCoord;
+in highp vec3 worldPosition;
+
+out vec4 fragColor;
+
+void main() {
+    vec3 color = ambient;
+    if (direct != vec3(0.0)) {
+        highp vec3 coord = shadowCoord + shadowShift;
+        float sunlight = 1.0;
+        if (hasShadows > 0.5 && all(lessThan(abs(coord - 0.5), vec3(0.5)))) sunlight = texture(shadowMap, coord);
+        color += direct * sunlight;
+    }
+    // Per pixel, since a floor's few corners may all lie deep in the fog.
+    float fog = clamp((distance(worldPosition, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+    fragColor = vec4(mix(color, fogColor, fog), opacity);
+}
+)";
+
+constexpr const char* shadowCasterVertex = R"(#version 300 es
+precision highp float;
+precision highp int;
+
+layout(location = 0) in vec3 position;
+layout(location = 2) in int joint;
+
+uniform mat4 joints[40];
+uniform mat4 viewProjection;
+
+void main() {
+    gl_Position = viewProjection * (joints[joint] * vec4(position, 1.0));
+}
+)";
+
+constexpr const char* shadowCasterFragment = R"(#version 300 es
+precision mediump float;
+
+void main() {}
+)";
+
+// One triangle that covers the screen, at the far plane, so that whatever was drawn hides it.
+constexpr const char* skyVertex = R"(#version 300 es
+precision highp float;
+
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+
+out vec3 direction;
+
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
+    vec4 farPoint = inverseViewProjection * vec4(corner, 1.0, 1.0);
+    direction = farPoint.xyz - eye * farPoint.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+constexpr const char* skyFragment = R"(#version 300 es
+precision mediump float;
+
+uniform vec3 zenith;
+uniform vec3 horizon;
+uniform vec3 towardSun;
+uniform vec3 sunColor;
+
+in highp vec3 direction;
+
+out vec4 fragColor;
+
+void main() {
+    vec3 toward = normalize(direction);
+    float height = max(toward.y, 0.0);
+    vec3 color = mix(horizon, zenith, sqrt(height));
+    float nearSun = max(dot(toward, towardSun), 0.0);
+    color += sunColor * (pow(nearSun, 600.0) * 2.0 + pow(nearSun, 12.0) * 0.25);
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+constexpr const char* interfaceVertex = R"(#version 300 es
+precision highp float;
+
+layout(location = 0) in vec2 screen;
+layout(location = 1) in vec2 texel;
+layout(location = 2) in vec4 tint;
+
+uniform vec2 screenSize;
+uniform float atlasSide;
+
+out vec2 atlasPoint;
+out vec4 color;
+
+void main() {
+    atlasPoint = texel / atlasSide;
+    color = tint;
+    gl_Position = vec4(screen / screenSize * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
+}
+)";
+
+constexpr const char* interfaceFragment = R"(#version 300 es
+precision mediump float;
+
+uniform sampler2D atlas;
+
+in highp vec2 atlasPoint;
+in vec4 color;
+
+out vec4 fragColor;
+
+void main() {
+    fragColor = texture(atlas, atlasPoint) * color;
+}
+)";
+
+}  // namespace
+
+ShaderSource litMeshShader() {
+    return {"lit mesh", litMeshVertex, litMeshFragment};
+}
+
+ShaderSource shadowCasterShader() {
+    return {"shadow caster", shadowCasterVertex, shadowCasterFragment};
+}
+
+ShaderSource skyShader() {
+    return {"sky", skyVertex, skyFragment};
+}
+
+ShaderSource interfaceShader() {
+    return {"interface", interfaceVertex, interfaceFragment};
+}
+
+}  // namespace holdout

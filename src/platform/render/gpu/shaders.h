@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/gpu/shader_program.h"
+
+namespace holdout {
+
+/// Where the vertex attributes of a mesh are bound, in every program that draws one.
+enum MeshAttribute : unsigned {
+    positionAttribute = 0,
+    normalAttribute = 1,
+    jointAttribute = 2,
+    colorAttribute = 3
+};
+/// And those of the interface.
+enum InterfaceAttribute : unsigned { screenAttribute = 0, texelAttribute = 1, tintAttribute = 2 };
+
+/// Meshes lit by the sun, the sky and the ground, with shadows and fog.
+ShaderSource litMeshShader();
+/// Meshes as depths seen from the sun.
+ShaderSource shadowCasterShader();
+/// The gradient behind everything.
+ShaderSource skyShader();
+/// Flat shapes and letters from the atlas.
+ShaderSource interfaceShader();
+
+}  // namespace holdout

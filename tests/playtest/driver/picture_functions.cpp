@@ -1,0 +1,49 @@
+#include <memory>
+
+#include "platform/render/drawing/draw_list.h"
+#include "platform/render/gpu/renderer.h"
+#include "platform/render/gpu/screen.h"
+#include "playtest/driver/script.h"
+
+namespace holdout {
+namespace {
+
+/// Takes pictures of the game off screen, with a surface and a renderer made for the first one.
+class Photographer {
+public:
+    explicit Photographer(HeadlessGame& game) : game_(game) {}
+
+    void takePicture(const std::filesystem::path& file) {
+        const IVec2 size = glm::round(game_.service<Input>().screenSize());
+        if (!screen_ || size != size_) open(size);
+        list_.clear();
+        game_.game().drawInterface(list_);
+        renderer_->draw(game_.scene(), list_, size);
+        savePng(renderer_->capture(), file);
+    }
+
+private:
+    void open(IVec2 size) {
+        renderer_.reset();
+        screen_.reset();
+        screen_ = std::make_unique<Screen>(ScreenKind::Offscreen, size, "Holdout");
+        renderer_ = std::make_unique<Renderer>();
+        list_ = DrawList();
+        size_ = size;
+    }
+
+    HeadlessGame& game_;
+    IVec2 size_{0};
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Renderer> renderer_;
+    DrawList list_;
+};
+
+}  // namespace
+
+void definePictureFunctions(Script& script) {
+    auto photographer = std::make_shared<Photographer>(script.game());
+    script.define("screenshot", [photographer](Call& call) { photographer->takePicture(call.text(1)); });
+}
+
+}  // namespace holdout

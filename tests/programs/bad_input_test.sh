@@ -28,6 +28,9 @@ refuses ftp://host "${game[@]}" --probe-url ftp://host
 refuses Moon "${game[@]}" --scene Moon
 refuses nowhere "${game[@]}" --scenes nowhere
 
+# Without a display the game would run unseen.
+refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "${game[@]}"
+
 echo "Dear diary," >diary.db
 refuses diary.db "$bin/holdout" --save diary.db
 [ "$(cat diary.db)" = "Dear diary," ] || fail "the refused file was changed"

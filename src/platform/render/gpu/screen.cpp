@@ -3,17 +3,27 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace holdout {
 namespace {
 
 constexpr std::string_view offscreenDriver = "offscreen";
+constexpr const char* noDisplay =
+    "there is no display to open the game's window on: set DISPLAY or WAYLAND_DISPLAY, or run it under a "
+    "virtual X server such as Xvfb";
+
+/// Asking the window systems themselves would have them print their own complaints first.
+bool isDisplayNamed() {
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
 
 /// Keeps SDL's video subsystem up for as long as it lives.
 class VideoSubsystem {
 public:
     explicit VideoSubsystem(ScreenKind kind) {
+        if (kind == ScreenKind::Window && !isDisplayNamed()) throw DisplayError(noDisplay);
         if (kind == ScreenKind::Offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, offscreenDriver.data());
         const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
         // The hint would otherwise also choose the driver of a window made later in the same run.
@@ -34,9 +44,7 @@ void requireDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     const std::string_view name = driver != nullptr ? driver : "";
     if (name.empty() || name == offscreenDriver || name == "dummy") {
-        throw DisplayError(
-            "there is no display to open the game's window on: set DISPLAY or WAYLAND_DISPLAY, or run it "
-            "under a virtual X server such as Xvfb");
+        throw DisplayError(noDisplay);
     }
 }
 

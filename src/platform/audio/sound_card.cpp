@@ -17,7 +17,9 @@ void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
 }  // namespace
 
 SoundCard::SoundCard(Mixer& mixer) : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (!started_) return;
+    // Opening the default device of a machine that has none fills the terminal with the sound system's
+    // complaints, and the game stays silent either way.
+    if (!started_ || SDL_GetNumAudioDevices(0) == 0) return;
     const SDL_AudioSpec format{.freq = sampleRate,
                                .format = AUDIO_F32SYS,
                                .channels = 2,

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/frame_loop.h"
 #include "app/game.h"
 
 namespace holdout {
@@ -10,7 +11,7 @@ namespace {
 int play(Options options) {
     if (options.save.empty()) options.save = Options::playerSave();
     Game game(options, Game::Clock::Real, [](const std::string& line) { fmt::print(stderr, "{}\n", line); });
-    game.start();
+    playInWindow(game);
     game.finish();
     return EXIT_SUCCESS;
 }

@@ -48,7 +48,7 @@ icon("wifi", { disc(12, 19, 2.3), arc({ 12, 19, 7, -45, 45 }, 2.8), arc({ 12, 19
 icon("skull", { disc(12, 10.5, 9.5), box({ 6.5, 15, 11, 7.8, 1.8 }), disc(8, 11.6, 2.7, dark),
     disc(16, 11.6, 2.7, dark), polygon({ 12, 14, 13.5, 17, 10.5, 17 }, dark), box({ 9.6, 19.4, 1.1, 3.4 }, dark),
     box({ 13.3, 19.4, 1.1, 3.4 }, dark) })
-icon("dice", { box({ 2, 2, 20, 20, 4.5 }), disc(7.3, 7.3, 2, dark), disc(16.7, 7.3, 2, dark), disc(12, 12, 2, dark),
+icon("dice", { box({ 2, 2, 20, 20, 4.5 }, "#f7f5ef"), disc(7.3, 7.3, 2, dark), disc(16.7, 7.3, 2, dark), disc(12, 12, 2, dark),
     disc(7.3, 16.7, 2, dark), disc(16.7, 16.7, 2, dark) })
 icon("target", { arc({ 12, 12, 10, 0, 360 }, 2.2), arc({ 12, 12, 5.7, 0, 360 }, 2.2), disc(12, 12, 2.1) })
 

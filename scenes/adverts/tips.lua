@@ -8,7 +8,8 @@ end
 local tips = {
     tip(icons.skull, "AIM FOR THE HEAD", "A head shot hurts five times as much as one to the body."),
     tip(icons.gift, "A GIFT EVERY HOUR", "The gift on the home page pays 1000 coins for one short video."),
-    tip(icons.video, "VIDEOS CUT PRICES", "Every video you watch for an item takes 1000 coins off, and enough of them unlock it."),
+    tip(icons.video, "VIDEOS CUT PRICES",
+        "Every video you watch for an item takes 1000 coins off, and enough of them unlock it."),
     tip(icons.heart, "LEVEL UP", "Each character level adds hit points for every mission."),
     tip(icons.roll, "KEEP MOVING", "You are faster than they are. Run, roll, and reload where it is quiet."),
     tip(icons.crate, "TAKE THE CAR", "The Depot is wide. Drive from crate to crate, and through the horde."),

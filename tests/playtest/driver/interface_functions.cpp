@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "platform/adverts/house/advert_board.h"
+#include "platform/ui/interface.h"
 #include "platform/ui/viewport.h"
 #include "playtest/driver/script.h"
 #include "support/pointing.h"
@@ -60,7 +62,31 @@ void defineWidgetFunctions(Script& script, HeadlessGame& game) {
                   [&](Call& call) { call.give(game.service<Audio>().timesPlayed(call.text(1))); });
 }
 
+bool overlaps(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+           other.min.y < one.max.y;
+}
+
+/// The buttons of the game that a shown banner or rectangle lies over, even in part.
+std::vector<Ref<Button>> coveredButtons(HouseAdverts& adverts, HeadlessGame& game) {
+    std::vector<Rect> covers;
+    if (Scene* theatre = adverts.scene()) {
+        const AdvertBoard& board = *theatre->first<AdvertBoard>();
+        for (const Ref<Object>& part : {board.plainBanner, board.smartBanner, board.rectangle}) {
+            if (part && part->isShown()) covers.push_back(part->get<Widget>()->area());
+        }
+    }
+    std::vector<Ref<Button>> covered;
+    for (Button* button : game.scene().system<Interface>().stack().pressableButtons()) {
+        const auto isUnder = [&](const Rect& cover) { return overlaps(cover, button->area()); };
+        if (std::ranges::any_of(covers, isUnder)) covered.emplace_back(button);
+    }
+    return covered;
+}
+
 void defineAdvertFunctions(Script& script, HeadlessGame& game) {
+    script.define("covered",
+                  [&](Call& call) { call.give(coveredButtons(game.service<HouseAdverts>(), game)); });
     script.define("advert", [&](Call& call) {
         constexpr auto names = std::to_array<std::string_view>({"rewarded", "interstitial", "app-open"});
         const auto kind = game.service<HouseAdverts>().fullScreen();

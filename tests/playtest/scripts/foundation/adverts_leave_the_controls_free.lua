@@ -1,0 +1,18 @@
+-- No banner or rectangle lies over a button that the player may need, in any scene, whatever adverts the
+-- scene before it left up.
+local check = require("check")
+
+load_scene("Mainmenu")
+wait(0.5)
+check.equal(banner(), true, "the menu's banner")
+check.equal(rectangle(), false, "the menu hides the rectangle")
+
+for _, name in ipairs({ "Intro", "Mainmenu", "Loading", "Downtown", "Depot", "Stadium", "Range", "Mainmenu" }) do
+    load_scene(name)
+    wait(0.5)
+    if advert() then finish_advert(false) end
+    local covered = covered()
+    check.equal(#covered, 0, scene() .. ": a button under an advert, such as " ..
+        (covered[1] and _G.name(covered[1]) or "none"))
+end
+check.no_errors("the adverts")

@@ -1,7 +1,12 @@
 #include <fmt/core.h>
 
+#include <gmock/gmock.h>
+
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/render/drawing/draw_list.h"
 #include "platform/render/gpu/renderer.h"
@@ -161,6 +166,35 @@ TEST_F(OffscreenPicture, SeeThroughFacesBlendOverWhatIsBehind) {
 
     EXPECT_TRUE(hasColor(seen, middle, {128, 128, 128}));
     EXPECT_TRUE(hasColor(seen, middle + IVec2{60, 0}, {0, 0, 0}));
+}
+
+/// Sets an environment variable aside for as long as it lives.
+class Unset {
+public:
+    explicit Unset(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+        unsetenv(name);
+    }
+    ~Unset() {
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+    }
+    Unset(const Unset&) = delete;
+    Unset& operator=(const Unset&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(ScreenWithoutDisplay, RefusesToOpenAWindowThatNobodyWouldSee) {
+    const Unset x11("DISPLAY");
+    const Unset wayland("WAYLAND_DISPLAY");
+    try {
+        Screen screen(ScreenKind::Window, {320, 180}, "Holdout");
+        ADD_FAILURE() << "a window was opened without a display";
+    } catch (const DisplayError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("DISPLAY"));
+    }
 }
 
 }  // namespace

@@ -102,6 +102,15 @@ TEST_F(OffscreenPicture, BoxIsBrighterOnItsSunSide) {
     EXPECT_TRUE(hasColor(box, middle + IVec2{30, 0}, {128, 128, 128}));
 }
 
+TEST_F(OffscreenPicture, CameraCentreMovesWhereItsForwardFalls) {
+    const Picture shifted = picture(R"({ name = "Box", { "MeshRenderer", material = { isUnlit = true },
+            model = shapes.box({ 0, 0, 10 }, { 1, 1, 1 }, "#ff0000") } })",
+                                    plainAir, R"({ name = "Eye", { "Camera", center = { 0.25, 0.75 } } })");
+
+    EXPECT_TRUE(hasColor(shifted, {80, 135}, {255, 0, 0}));
+    EXPECT_TRUE(hasColor(shifted, {160, 138}, {192, 208, 224}));  // Just below the horizon, off the box.
+}
+
 TEST_F(OffscreenPicture, PillarShadowsTheGroundAwayFromTheSun) {
     // Seen from 10 m above, one metre on the ground is 15.6 pixels; the sun shines 45 degrees down toward +x.
     const Picture ground = picture(R"(

@@ -114,6 +114,7 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     setFrameUniforms(view, lighting, sun ? &*sun : nullptr);
     drawChunks({draws.begin(), firstSeenThrough}, litUniforms_);
     drawSky(view, lighting);
+    signs_.draw(placed_, view, lighting);
     litMesh_.use();
     drawChunks({firstSeenThrough, draws.end()}, litUniforms_);
 

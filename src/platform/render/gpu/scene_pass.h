@@ -7,6 +7,7 @@
 #include "platform/render/gpu/placed_meshes.h"
 #include "platform/render/gpu/shader_program.h"
 #include "platform/render/gpu/shadow_map.h"
+#include "platform/render/gpu/sign_pass.h"
 
 namespace holdout {
 
@@ -42,6 +43,7 @@ private:
     MeshUniforms litUniforms_;
     MeshUniforms casterUniforms_;
     ShadowMap shadowMap_;
+    SignPass signs_;
     MeshCache meshes_;
     PlacedMeshes placed_;
 };

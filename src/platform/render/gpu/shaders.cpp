@@ -113,6 +113,49 @@ precision mediump float;
 void main() {}
 )";
 
+// Its colour is lit beforehand; it shares the mesh attributes' places, the texel in that of the normal.
+constexpr const char* signVertex = R"(#version 300 es
+precision highp float;
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texel;
+layout(location = 3) in vec4 color;
+
+uniform mat4 viewProjection;
+uniform float atlasSide;
+
+out vec2 atlasPoint;
+out vec4 tint;
+out vec3 worldPosition;
+
+void main() {
+    atlasPoint = texel / atlasSide;
+    tint = color;
+    worldPosition = position;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* signFragment = R"(#version 300 es
+precision mediump float;
+
+uniform sampler2D letters;
+uniform vec3 fogColor;
+uniform highp vec3 eye;
+uniform highp vec2 fogRange;
+
+in highp vec2 atlasPoint;
+in vec4 tint;
+in highp vec3 worldPosition;
+
+out vec4 fragColor;
+
+void main() {
+    float fog = clamp((distance(worldPosition, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+    fragColor = vec4(mix(tint.rgb, fogColor, fog), tint.a * texture(letters, atlasPoint).a);
+}
+)";
+
 // One triangle that covers the screen, at the far plane, so that whatever was drawn hides it.
 constexpr const char* skyVertex = R"(#version 300 es
 precision highp float;
@@ -195,6 +238,10 @@ ShaderSource litMeshShader() {
 
 ShaderSource shadowCasterShader() {
     return {"shadow caster", shadowCasterVertex, shadowCasterFragment};
+}
+
+ShaderSource signShader() {
+    return {"sign", signVertex, signFragment};
 }
 
 ShaderSource skyShader() {

@@ -177,6 +177,17 @@ TEST_F(OffscreenPicture, SeeThroughFacesBlendOverWhatIsBehind) {
     EXPECT_TRUE(hasColor(seen, middle + IVec2{60, 0}, {0, 0, 0}));
 }
 
+TEST_F(OffscreenPicture, LetteringShowsFromTheFrontOnly) {
+    constexpr std::string_view sign = R"({ name = "Sign", { "MeshRenderer",
+        model = shapes.text("I", { 0, 0, 5 }, 1, "#ff0000", { glow = true }) } })";
+
+    EXPECT_TRUE(hasColor(picture(sign), middle, {255, 0, 0}));
+    const Picture behind =
+        picture(sign, plainAir,
+                R"({ name = "Eye", position = { 0, 0, 10 }, rotation = { 0, 180, 0 }, { "Camera" } })");
+    EXPECT_TRUE(hasColor(behind, middle + IVec2{0, 2}, {192, 208, 224}));
+}
+
 /// Sets an environment variable aside for as long as it lives.
 class Unset {
 public:

@@ -48,7 +48,7 @@ void drawn_yard(benchmark::State& state) {
         screen.present();
     }
 }
-BENCHMARK(drawn_yard)->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(drawn_yard)->Arg(0)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace holdout

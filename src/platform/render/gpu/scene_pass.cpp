@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
@@ -82,12 +83,7 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     Scenery& scenery = scene.system<Scenery>();
     const Lighting& lighting = lightingOf(scenery);
     const Camera* camera = Camera::of(scene);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, pixels.x, pixels.y);
-    glDepthMask(GL_TRUE);
-    const Color& background = camera != nullptr ? lighting.horizon : emptyBackground;
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginPicture(pixels, camera != nullptr ? lighting.horizon : emptyBackground);
     if (camera == nullptr) return;
 
     const View view = cameraView(*camera, pixels, lighting.fogEnd);
@@ -99,7 +95,19 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, pixels.x, pixels.y);
     }
+    drawSeen(view, lighting, sun ? &*sun : nullptr);
+    meshes_.endFrame();
+}
 
+void ScenePass::beginPicture(IVec2 pixels, const Color& background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixels.x, pixels.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::drawSeen(const View& view, const Lighting& lighting, const View* sun) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -107,11 +115,12 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     glFrontFace(GL_CW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // The sky and the lettering go where no solid has written a depth, before anything that is seen through.
     const std::vector<ChunkDraw> draws = chunksSeen(placed_, view, smallestPixels);
     const auto firstSeenThrough = std::ranges::find_if(
         draws, [](const ChunkDraw& draw) { return draw.queue >= Material::translucentQueue; });
     litMesh_.use();
-    setFrameUniforms(view, lighting, sun ? &*sun : nullptr);
+    setFrameUniforms(view, lighting, sun);
     drawChunks({draws.begin(), firstSeenThrough}, litUniforms_);
     drawSky(view, lighting);
     signs_.draw(placed_, view, lighting);
@@ -121,7 +130,6 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    meshes_.endFrame();
 }
 
 void ScenePass::castShadows(const View& sun) {

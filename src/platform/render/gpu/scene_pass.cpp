@@ -95,7 +95,7 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, pixels.x, pixels.y);
     }
-    drawSeen(view, lighting, sun ? &*sun : nullptr);
+    drawSeen(view, lighting, sun ? &*sun : nullptr, pixels);
     meshes_.endFrame();
 }
 
@@ -107,7 +107,7 @@ void ScenePass::beginPicture(IVec2 pixels, const Color& background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void ScenePass::drawSeen(const View& view, const Lighting& lighting, const View* sun) {
+void ScenePass::drawSeen(const View& view, const Lighting& lighting, const View* sun, IVec2 pixels) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -122,7 +122,7 @@ void ScenePass::drawSeen(const View& view, const Lighting& lighting, const View*
     litMesh_.use();
     setFrameUniforms(view, lighting, sun);
     drawChunks({draws.begin(), firstSeenThrough}, litUniforms_);
-    drawSky(view, lighting);
+    drawSky(view, lighting, pixels);
     signs_.draw(placed_, view, lighting);
     litMesh_.use();
     drawChunks({firstSeenThrough, draws.end()}, litUniforms_);
@@ -169,10 +169,11 @@ void ScenePass::setFrameUniforms(const View& view, const Lighting& lighting, con
     }
 }
 
-void ScenePass::drawSky(const View& view, const Lighting& lighting) const {
+void ScenePass::drawSky(const View& view, const Lighting& lighting, IVec2 pixels) const {
     sky_.use();
     setMatrix(sky_.uniform("inverseViewProjection"), glm::inverse(view.viewProjection));
     glUniform3fv(sky_.uniform("eye"), 1, glm::value_ptr(view.eye));
+    glUniform2f(sky_.uniform("viewportSize"), static_cast<float>(pixels.x), static_cast<float>(pixels.y));
     setColor(sky_.uniform("zenith"), lighting.zenith);
     setColor(sky_.uniform("horizon"), lighting.horizon);
     const Vec3 towardSun = -sunTravel(lighting);

@@ -34,8 +34,8 @@ private:
     static void beginPicture(IVec2 pixels, const Color& background);
     void castShadows(const View& sun);
     /// The meshes, the sky and the lettering, in the light of the sun and its shadows if any.
-    void drawSeen(const View& view, const Lighting& lighting, const View* sun);
-    void drawSky(const View& view, const Lighting& lighting) const;
+    void drawSeen(const View& view, const Lighting& lighting, const View* sun, IVec2 pixels);
+    void drawSky(const View& view, const Lighting& lighting, IVec2 pixels) const;
     void setFrameUniforms(const View& view, const Lighting& lighting, const View* sun) const;
     /// Draws them in order with a program that is in use, setting each renderer's joints and material once.
     void drawChunks(std::span<const ChunkDraw> draws, const MeshUniforms& uniforms);

@@ -160,37 +160,34 @@ void main() {
 constexpr const char* skyVertex = R"(#version 300 es
 precision highp float;
 
-uniform mat4 inverseViewProjection;
-uniform vec3 eye;
-
-out vec3 direction;
-
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vec4 farPoint = inverseViewProjection * vec4(corner, 1.0, 1.0);
-    direction = farPoint.xyz - eye * farPoint.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
+// The direction is found for each pixel: interpolated across the huge triangle, it would be too coarse for
+// the sun's edge.
 constexpr const char* skyFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+uniform vec2 viewportSize;
 uniform vec3 zenith;
 uniform vec3 horizon;
 uniform vec3 towardSun;
 uniform vec3 sunColor;
 
-in highp vec3 direction;
-
 out vec4 fragColor;
 
 void main() {
-    vec3 toward = normalize(direction);
-    float height = max(toward.y, 0.0);
-    vec3 color = mix(horizon, zenith, sqrt(height));
+    vec4 farPoint = inverseViewProjection * vec4(gl_FragCoord.xy / viewportSize * 2.0 - 1.0, 1.0, 1.0);
+    vec3 toward = normalize(farPoint.xyz - eye * farPoint.w);
+    vec3 color = mix(horizon, zenith, sqrt(max(toward.y, 0.0)));
     float nearSun = max(dot(toward, towardSun), 0.0);
-    color += sunColor * (pow(nearSun, 600.0) * 2.0 + pow(nearSun, 12.0) * 0.25);
+    float disc = smoothstep(0.99935, 0.99955, nearSun);
+    color += sunColor * (disc * 1.5 + pow(nearSun, 80.0) * 0.5 + pow(nearSun, 8.0) * 0.15);
     fragColor = vec4(color, 1.0);
 }
 )";

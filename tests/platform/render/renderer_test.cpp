@@ -11,6 +11,7 @@
 #include "platform/render/drawing/draw_list.h"
 #include "platform/render/gpu/renderer.h"
 #include "platform/render/gpu/screen.h"
+#include "platform/render/gpu/shader_program.h"
 #include "support/game_test.h"
 
 namespace holdout {
@@ -186,6 +187,18 @@ TEST_F(OffscreenPicture, LetteringShowsFromTheFrontOnly) {
         picture(sign, plainAir,
                 R"({ name = "Eye", position = { 0, 0, 10 }, rotation = { 0, 180, 0 }, { "Camera" } })");
     EXPECT_TRUE(hasColor(behind, middle + IVec2{0, 2}, {192, 208, 224}));
+}
+
+TEST_F(OffscreenPicture, ABrokenShaderNamesItselfAndTheFault) {
+    const ShaderSource broken{"broken", "#version 300 es\nvoid main() { gl_Position = nothing; }\n",
+                              "#version 300 es\nvoid main() {}\n"};
+    try {
+        ShaderProgram program(broken);
+        ADD_FAILURE() << "a broken shader compiled";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the vertex shader of \"broken\" does not compile"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("nothing"));
+    }
 }
 
 /// Sets an environment variable aside for as long as it lives.

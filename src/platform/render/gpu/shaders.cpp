@@ -82,8 +82,11 @@ void main() {
     vec3 color = ambient;
     if (direct != vec3(0.0)) {
         highp vec3 coord = shadowCoord + shadowShift;
+        // Shadows fade out toward the edge of the map rather than stop at a line.
+        vec2 fromMiddle = abs(coord.xy - 0.5);
+        float fade = smoothstep(0.4, 0.5, max(fromMiddle.x, fromMiddle.y));
         float sunlight = 1.0;
-        if (hasShadows > 0.5 && all(lessThan(abs(coord - 0.5), vec3(0.5)))) sunlight = texture(shadowMap, coord);
+        if (hasShadows > 0.5 && fade < 1.0 && coord.z < 1.0) sunlight = mix(texture(shadowMap, coord), 1.0, fade);
         color += direct * sunlight;
     }
     // Per pixel, since a floor's few corners may all lie deep in the fog.

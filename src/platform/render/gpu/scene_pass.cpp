@@ -28,10 +28,6 @@ const Lighting& lightingOf(const Scenery& scenery) {
     return scenery.atmospheres.empty() ? clearAfternoon : *scenery.atmospheres.back();
 }
 
-Vec3 sunTravel(const Lighting& lighting) {
-    return fromEuler({lighting.sunPitch, lighting.sunYaw, 0}) * worldForward;
-}
-
 void setColor(int location, const Color& color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
@@ -40,29 +36,34 @@ void setMatrix(int location, const Mat4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
-/// What the fixed stages do for a draw, set only when it changes.
+/// What the fixed stages do for a draw, set only when it changes. It starts and ends as an opaque face needs
+/// them, which is what the other passes expect to find.
 class DrawState {
 public:
+    DrawState() { set(false, false); }
+    ~DrawState() { set(false, false); }
+    DrawState(const DrawState&) = delete;
+    DrawState& operator=(const DrawState&) = delete;
+
     void apply(bool isMask, bool isTranslucent) {
-        if (isMask == isMask_ && isTranslucent == isTranslucent_) return;
+        if (isMask != isMask_ || isTranslucent != isTranslucent_) set(isMask, isTranslucent);
+    }
+
+private:
+    void set(bool isMask, bool isTranslucent) {
         isMask_ = isMask;
         isTranslucent_ = isTranslucent;
         const GLboolean writesColor = isMask ? GL_FALSE : GL_TRUE;
         glColorMask(writesColor, writesColor, writesColor, writesColor);
-        glDepthMask(isTranslucent && !isMask ? GL_FALSE : GL_TRUE);
-        if (isTranslucent && !isMask) {
+        const bool blends = isTranslucent && !isMask;
+        glDepthMask(blends ? GL_FALSE : GL_TRUE);
+        if (blends) {
             glEnable(GL_BLEND);
         } else {
             glDisable(GL_BLEND);
         }
     }
 
-    ~DrawState() { apply(false, false); }
-    DrawState() = default;
-    DrawState(const DrawState&) = delete;
-    DrawState& operator=(const DrawState&) = delete;
-
-private:
     bool isMask_ = false;
     bool isTranslucent_ = false;
 };
@@ -90,7 +91,8 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     placed_.place(scenery);
     std::optional<View> sun;
     if (lighting.shadowRange > 0) {
-        sun = shadowMap_.sunView(view, camera->object().forward(), sunTravel(lighting), lighting.shadowRange);
+        sun =
+            shadowMap_.sunView(view, camera->object().forward(), lighting.sunTravel(), lighting.shadowRange);
         castShadows(*sun);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, pixels.x, pixels.y);
@@ -153,7 +155,7 @@ void ScenePass::setFrameUniforms(const View& view, const Lighting& lighting, con
     const ShaderProgram& program = litMesh_;
     setMatrix(program.uniform("viewProjection"), view.viewProjection);
     glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(view.eye));
-    const Vec3 towardSun = -sunTravel(lighting);
+    const Vec3 towardSun = -lighting.sunTravel();
     glUniform3fv(program.uniform("towardSun"), 1, glm::value_ptr(towardSun));
     setColor(program.uniform("sunColor"), lighting.sunColor);
     setColor(program.uniform("skyLight"), lighting.skyLight);
@@ -176,7 +178,7 @@ void ScenePass::drawSky(const View& view, const Lighting& lighting, IVec2 pixels
     glUniform2f(sky_.uniform("viewportSize"), static_cast<float>(pixels.x), static_cast<float>(pixels.y));
     setColor(sky_.uniform("zenith"), lighting.zenith);
     setColor(sky_.uniform("horizon"), lighting.horizon);
-    const Vec3 towardSun = -sunTravel(lighting);
+    const Vec3 towardSun = -lighting.sunTravel();
     glUniform3fv(sky_.uniform("towardSun"), 1, glm::value_ptr(towardSun));
     setColor(sky_.uniform("sunColor"), lighting.sunColor);
     glDepthFunc(GL_LEQUAL);

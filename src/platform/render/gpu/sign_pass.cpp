@@ -25,14 +25,10 @@ const void* offsetOf(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
 }
 
-Vec3 sunward(const Lighting& lighting) {
-    return -(fromEuler({lighting.sunPitch, lighting.sunYaw, 0}) * worldForward);
-}
-
 /// The colour of a face that looks along `normal`, in full sun.
 Color litColor(const Color& color, const Vec3& normal, const Lighting& lighting) {
     const Color ambient = blend(lighting.groundLight, lighting.skyLight, normal.y * 0.5F + 0.5F);
-    const float facing = std::max(glm::dot(normal, sunward(lighting)), 0.0F);
+    const float facing = std::max(glm::dot(normal, -lighting.sunTravel()), 0.0F);
     return {Vec3{color} * (Vec3{ambient} + Vec3{lighting.sunColor} * facing), color.a};
 }
 

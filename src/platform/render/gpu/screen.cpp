@@ -24,7 +24,11 @@ public:
         if (kind == ScreenKind::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (status != 0) {
             const std::string reason = SDL_GetError();
-            if (kind == ScreenKind::Window) throw DisplayError("cannot open a window: " + reason);
+            if (kind == ScreenKind::Window) {
+                throw DisplayError(fmt::format(
+                    "cannot open a window: {}; check that DISPLAY or WAYLAND_DISPLAY names a running display",
+                    reason));
+            }
             throw std::runtime_error("cannot make an offscreen surface: " + reason);
         }
     }

@@ -5,6 +5,10 @@
 
 namespace holdout {
 
+Vec3 Lighting::sunTravel() const {
+    return fromEuler({sunPitch, sunYaw, 0}) * worldForward;
+}
+
 void Atmosphere::onEnable() {
     system<Scenery>().atmospheres.push_back(this);
 }

@@ -16,6 +16,9 @@ struct Lighting {
     float fogStart = 35;                    ///< Metres.
     float fogEnd = 190;                     ///< Metres; nothing is drawn beyond.
     float shadowRange = 45;  ///< Metres from the camera. Shorter is sharper; 0 means no shadows.
+
+    /// The way that sunlight travels, of length 1.
+    Vec3 sunTravel() const;
 };
 
 /// Gives a scene its sun, ambient light, sky and fog. Of those running, the one enabled last counts.

@@ -1,11 +1,17 @@
 #include <fmt/core.h>
 
+#include <gmock/gmock.h>
+
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/render/drawing/draw_list.h"
 #include "platform/render/gpu/renderer.h"
 #include "platform/render/gpu/screen.h"
+#include "platform/render/gpu/shader_program.h"
 #include "support/game_test.h"
 
 namespace holdout {
@@ -97,6 +103,15 @@ TEST_F(OffscreenPicture, BoxIsBrighterOnItsSunSide) {
     EXPECT_TRUE(hasColor(box, middle + IVec2{30, 0}, {128, 128, 128}));
 }
 
+TEST_F(OffscreenPicture, CameraCentreMovesWhereItsForwardFalls) {
+    const Picture shifted = picture(R"({ name = "Box", { "MeshRenderer", material = { isUnlit = true },
+            model = shapes.box({ 0, 0, 10 }, { 1, 1, 1 }, "#ff0000") } })",
+                                    plainAir, R"({ name = "Eye", { "Camera", center = { 0.25, 0.75 } } })");
+
+    EXPECT_TRUE(hasColor(shifted, {80, 135}, {255, 0, 0}));
+    EXPECT_TRUE(hasColor(shifted, {160, 138}, {192, 208, 224}));  // Just below the horizon, off the box.
+}
+
 TEST_F(OffscreenPicture, PillarShadowsTheGroundAwayFromTheSun) {
     // Seen from 10 m above, one metre on the ground is 15.6 pixels; the sun shines 45 degrees down toward +x.
     const Picture ground = picture(R"(
@@ -161,6 +176,58 @@ TEST_F(OffscreenPicture, SeeThroughFacesBlendOverWhatIsBehind) {
 
     EXPECT_TRUE(hasColor(seen, middle, {128, 128, 128}));
     EXPECT_TRUE(hasColor(seen, middle + IVec2{60, 0}, {0, 0, 0}));
+}
+
+TEST_F(OffscreenPicture, LetteringShowsFromTheFrontOnly) {
+    constexpr std::string_view sign = R"({ name = "Sign", { "MeshRenderer",
+        model = shapes.text("I", { 0, 0, 5 }, 1, "#ff0000", { glow = true }) } })";
+
+    EXPECT_TRUE(hasColor(picture(sign), middle, {255, 0, 0}));
+    const Picture behind =
+        picture(sign, plainAir,
+                R"({ name = "Eye", position = { 0, 0, 10 }, rotation = { 0, 180, 0 }, { "Camera" } })");
+    EXPECT_TRUE(hasColor(behind, middle + IVec2{0, 2}, {192, 208, 224}));
+}
+
+TEST_F(OffscreenPicture, ABrokenShaderNamesItselfAndTheFault) {
+    const ShaderSource broken{"broken", "#version 300 es\nvoid main() { gl_Position = nothing; }\n",
+                              "#version 300 es\nvoid main() {}\n"};
+    try {
+        ShaderProgram program(broken);
+        ADD_FAILURE() << "a broken shader compiled";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("the vertex shader of \"broken\" does not compile"));
+        EXPECT_THAT(error.what(), testing::HasSubstr("nothing"));
+    }
+}
+
+/// Sets an environment variable aside for as long as it lives.
+class Unset {
+public:
+    explicit Unset(const char* name) : name_(name) {
+        if (const char* value = std::getenv(name)) saved_ = value;
+        unsetenv(name);
+    }
+    ~Unset() {
+        if (saved_) setenv(name_, saved_->c_str(), 1);
+    }
+    Unset(const Unset&) = delete;
+    Unset& operator=(const Unset&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(ScreenWithoutDisplay, RefusesToOpenAWindowThatNobodyWouldSee) {
+    const Unset x11("DISPLAY");
+    const Unset wayland("WAYLAND_DISPLAY");
+    try {
+        Screen screen(ScreenKind::Window, {320, 180}, "Holdout");
+        ADD_FAILURE() << "a window was opened without a display";
+    } catch (const DisplayError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("DISPLAY"));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <memory>
+#include <stdexcept>
 
 #include "platform/render/drawing/draw_list.h"
 #include "platform/render/gpu/renderer.h"
@@ -14,6 +15,9 @@ public:
     explicit Photographer(HeadlessGame& game) : game_(game) {}
 
     void takePicture(const std::filesystem::path& file) {
+        if (!game_.game().stage().hasScene())
+            throw std::logic_error(
+                "there is no scene to picture yet: call wait() first, which starts the game");
         const IVec2 size = glm::round(game_.service<Input>().screenSize());
         if (!screen_ || size != size_) open(size);
         list_.clear();

@@ -23,7 +23,7 @@ void PlacedMeshes::place(Scenery& scenery) {
     for (MeshRenderer* renderer : scenery.meshes) {
         if (!renderer->model) continue;
         const Mesh& mesh = renderer->model->mesh();
-        if (mesh.indices.empty()) continue;
+        if (mesh.indices.empty() && mesh.signs.empty()) continue;
         const std::size_t firstJoint = joints_.size();
         joints_.push_back(matrixOf(renderer->object().pose()));
         for (const Ref<Object>& joint : renderer->joints()) {

@@ -5,6 +5,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/render/atmosphere.h"
 #include "platform/render/camera.h"
@@ -27,10 +28,6 @@ const Lighting& lightingOf(const Scenery& scenery) {
     return scenery.atmospheres.empty() ? clearAfternoon : *scenery.atmospheres.back();
 }
 
-Vec3 sunTravel(const Lighting& lighting) {
-    return fromEuler({lighting.sunPitch, lighting.sunYaw, 0}) * worldForward;
-}
-
 void setColor(int location, const Color& color) {
     glUniform3f(location, color.r, color.g, color.b);
 }
@@ -39,29 +36,34 @@ void setMatrix(int location, const Mat4& matrix) {
     glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
-/// What the fixed stages do for a draw, set only when it changes.
+/// What the fixed stages do for a draw, set only when it changes. It starts and ends as an opaque face needs
+/// them, which is what the other passes expect to find.
 class DrawState {
 public:
+    DrawState() { set(false, false); }
+    ~DrawState() { set(false, false); }
+    DrawState(const DrawState&) = delete;
+    DrawState& operator=(const DrawState&) = delete;
+
     void apply(bool isMask, bool isTranslucent) {
-        if (isMask == isMask_ && isTranslucent == isTranslucent_) return;
+        if (isMask != isMask_ || isTranslucent != isTranslucent_) set(isMask, isTranslucent);
+    }
+
+private:
+    void set(bool isMask, bool isTranslucent) {
         isMask_ = isMask;
         isTranslucent_ = isTranslucent;
         const GLboolean writesColor = isMask ? GL_FALSE : GL_TRUE;
         glColorMask(writesColor, writesColor, writesColor, writesColor);
-        glDepthMask(isTranslucent && !isMask ? GL_FALSE : GL_TRUE);
-        if (isTranslucent && !isMask) {
+        const bool blends = isTranslucent && !isMask;
+        glDepthMask(blends ? GL_FALSE : GL_TRUE);
+        if (blends) {
             glEnable(GL_BLEND);
         } else {
             glDisable(GL_BLEND);
         }
     }
 
-    ~DrawState() { apply(false, false); }
-    DrawState() = default;
-    DrawState(const DrawState&) = delete;
-    DrawState& operator=(const DrawState&) = delete;
-
-private:
     bool isMask_ = false;
     bool isTranslucent_ = false;
 };
@@ -82,24 +84,32 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     Scenery& scenery = scene.system<Scenery>();
     const Lighting& lighting = lightingOf(scenery);
     const Camera* camera = Camera::of(scene);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, pixels.x, pixels.y);
-    glDepthMask(GL_TRUE);
-    const Color& background = camera != nullptr ? lighting.horizon : emptyBackground;
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    beginPicture(pixels, camera != nullptr ? lighting.horizon : emptyBackground);
     if (camera == nullptr) return;
 
     const View view = cameraView(*camera, pixels, lighting.fogEnd);
     placed_.place(scenery);
     std::optional<View> sun;
     if (lighting.shadowRange > 0) {
-        sun = shadowMap_.sunView(view, camera->object().forward(), sunTravel(lighting), lighting.shadowRange);
+        sun =
+            shadowMap_.sunView(view, camera->object().forward(), lighting.sunTravel(), lighting.shadowRange);
         castShadows(*sun);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, pixels.x, pixels.y);
     }
+    drawSeen(view, lighting, sun ? &*sun : nullptr, pixels);
+    meshes_.endFrame();
+}
 
+void ScenePass::beginPicture(IVec2 pixels, const Color& background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixels.x, pixels.y);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::drawSeen(const View& view, const Lighting& lighting, const View* sun, IVec2 pixels) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -107,20 +117,21 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
     glFrontFace(GL_CW);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
+    // The sky and the lettering go where no solid has written a depth, before anything that is seen through.
     const std::vector<ChunkDraw> draws = chunksSeen(placed_, view, smallestPixels);
     const auto firstSeenThrough = std::ranges::find_if(
         draws, [](const ChunkDraw& draw) { return draw.queue >= Material::translucentQueue; });
     litMesh_.use();
-    setFrameUniforms(view, lighting, sun ? &*sun : nullptr);
+    setFrameUniforms(view, lighting, sun);
     drawChunks({draws.begin(), firstSeenThrough}, litUniforms_);
-    drawSky(view, lighting);
+    drawSky(view, lighting, pixels);
+    signs_.draw(placed_, view, lighting);
     litMesh_.use();
     drawChunks({firstSeenThrough, draws.end()}, litUniforms_);
 
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
-    meshes_.endFrame();
 }
 
 void ScenePass::castShadows(const View& sun) {
@@ -144,7 +155,7 @@ void ScenePass::setFrameUniforms(const View& view, const Lighting& lighting, con
     const ShaderProgram& program = litMesh_;
     setMatrix(program.uniform("viewProjection"), view.viewProjection);
     glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(view.eye));
-    const Vec3 towardSun = -sunTravel(lighting);
+    const Vec3 towardSun = -lighting.sunTravel();
     glUniform3fv(program.uniform("towardSun"), 1, glm::value_ptr(towardSun));
     setColor(program.uniform("sunColor"), lighting.sunColor);
     setColor(program.uniform("skyLight"), lighting.skyLight);
@@ -160,13 +171,14 @@ void ScenePass::setFrameUniforms(const View& view, const Lighting& lighting, con
     }
 }
 
-void ScenePass::drawSky(const View& view, const Lighting& lighting) const {
+void ScenePass::drawSky(const View& view, const Lighting& lighting, IVec2 pixels) const {
     sky_.use();
     setMatrix(sky_.uniform("inverseViewProjection"), glm::inverse(view.viewProjection));
     glUniform3fv(sky_.uniform("eye"), 1, glm::value_ptr(view.eye));
+    glUniform2f(sky_.uniform("viewportSize"), static_cast<float>(pixels.x), static_cast<float>(pixels.y));
     setColor(sky_.uniform("zenith"), lighting.zenith);
     setColor(sky_.uniform("horizon"), lighting.horizon);
-    const Vec3 towardSun = -sunTravel(lighting);
+    const Vec3 towardSun = -lighting.sunTravel();
     glUniform3fv(sky_.uniform("towardSun"), 1, glm::value_ptr(towardSun));
     setColor(sky_.uniform("sunColor"), lighting.sunColor);
     glDepthFunc(GL_LEQUAL);

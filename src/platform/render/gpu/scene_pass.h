@@ -7,6 +7,7 @@
 #include "platform/render/gpu/placed_meshes.h"
 #include "platform/render/gpu/shader_program.h"
 #include "platform/render/gpu/shadow_map.h"
+#include "platform/render/gpu/sign_pass.h"
 
 namespace holdout {
 
@@ -30,10 +31,13 @@ private:
         int isUnlit;
     };
 
+    static void beginPicture(IVec2 pixels, const Color& background);
     void castShadows(const View& sun);
-    void drawSky(const View& view, const Lighting& lighting) const;
+    /// The meshes, the sky and the lettering, in the light of the sun and its shadows if any.
+    void drawSeen(const View& view, const Lighting& lighting, const View* sun, IVec2 pixels);
+    void drawSky(const View& view, const Lighting& lighting, IVec2 pixels) const;
     void setFrameUniforms(const View& view, const Lighting& lighting, const View* sun) const;
-    /// Draws them in order with a program that is in use. `setRenderer` is called for each new renderer.
+    /// Draws them in order with a program that is in use, setting each renderer's joints and material once.
     void drawChunks(std::span<const ChunkDraw> draws, const MeshUniforms& uniforms);
 
     ShaderProgram litMesh_;
@@ -42,6 +46,7 @@ private:
     MeshUniforms litUniforms_;
     MeshUniforms casterUniforms_;
     ShadowMap shadowMap_;
+    SignPass signs_;
     MeshCache meshes_;
     PlacedMeshes placed_;
 };

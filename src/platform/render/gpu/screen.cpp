@@ -1,10 +1,14 @@
 #include "platform/render/gpu/screen.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace holdout {
 namespace {
@@ -30,7 +34,11 @@ public:
         if (kind == ScreenKind::Offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (status != 0) {
             const std::string reason = SDL_GetError();
-            if (kind == ScreenKind::Window) throw DisplayError("cannot open a window: " + reason);
+            if (kind == ScreenKind::Window) {
+                throw DisplayError(fmt::format(
+                    "cannot open a window: {}; check that DISPLAY or WAYLAND_DISPLAY names a running display",
+                    reason));
+            }
             throw std::runtime_error("cannot make an offscreen surface: " + reason);
         }
     }
@@ -61,6 +69,21 @@ void askForContext() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+/// Keeps every library loaded so far, the GL driver that came with the context among them, for the rest of
+/// the run. Unloaded, the driver would drop its hold on what it keeps to the end, which leak checkers then
+/// report, and a later screen would load it all again.
+void keepLoadedLibraries() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t /*size*/, void* found) {
+            if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 struct Screen::Parts {
@@ -77,7 +100,8 @@ struct Screen::Parts {
     SDL_GLContext context = nullptr;
 };
 
-Screen::Screen(ScreenKind kind, IVec2 size, std::string_view title) : parts_(std::make_unique<Parts>(kind)) {
+Screen::Screen(ScreenKind kind, IVec2 size, std::string_view title)
+    : parts_(std::make_unique<Parts>(kind)), isWindow_(kind == ScreenKind::Window) {
     if (kind == ScreenKind::Window) requireDisplay();
     askForContext();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
@@ -93,8 +117,9 @@ Screen::Screen(ScreenKind kind, IVec2 size, std::string_view title) : parts_(std
             SDL_GetError()));
     }
     SDL_GL_MakeCurrent(parts_->window, parts_->context);
+    keepLoadedLibraries();
     // An unseen surface is drawn as fast as it can be.
-    isPaced_ = kind == ScreenKind::Window && SDL_GL_SetSwapInterval(1) == 0;
+    isPaced_ = isWindow_ && SDL_GL_SetSwapInterval(1) == 0;
     if (!isPaced_) SDL_GL_SetSwapInterval(0);
 }
 
@@ -108,6 +133,8 @@ IVec2 Screen::pixelSize() const {
 
 void Screen::present() {
     SDL_GL_SwapWindow(parts_->window);
+    // An unseen surface swaps at once: waiting for the drawing instead paces a loop by the work it does.
+    if (!isWindow_) glFinish();
 }
 
 }  // namespace holdout

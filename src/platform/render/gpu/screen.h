@@ -29,7 +29,8 @@ public:
 
     /// The drawable's size now; it follows window resizes.
     IVec2 pixelSize() const;
-    /// Shows what was drawn. With vsync on, this is what paces the frame loop.
+    /// Shows what was drawn. With vsync on, this is what paces the frame loop; off screen, it waits until the
+    /// drawing is done.
     void present();
     /// Whether vsync could be switched on.
     bool isPacedByDisplay() const { return isPaced_; }
@@ -38,6 +39,7 @@ private:
     struct Parts;
 
     std::unique_ptr<Parts> parts_;
+    bool isWindow_;
     bool isPaced_ = false;
 };
 

@@ -82,8 +82,11 @@ void main() {
     vec3 color = ambient;
     if (direct != vec3(0.0)) {
         highp vec3 coord = shadowCoord + shadowShift;
+        // Shadows fade out toward the edge of the map rather than stop at a line.
+        vec2 fromMiddle = abs(coord.xy - 0.5);
+        float fade = smoothstep(0.4, 0.5, max(fromMiddle.x, fromMiddle.y));
         float sunlight = 1.0;
-        if (hasShadows > 0.5 && all(lessThan(abs(coord - 0.5), vec3(0.5)))) sunlight = texture(shadowMap, coord);
+        if (hasShadows > 0.5 && fade < 1.0 && coord.z < 1.0) sunlight = mix(texture(shadowMap, coord), 1.0, fade);
         color += direct * sunlight;
     }
     // Per pixel, since a floor's few corners may all lie deep in the fog.
@@ -113,41 +116,81 @@ precision mediump float;
 void main() {}
 )";
 
+// Its colour is lit beforehand; it shares the mesh attributes' places, the texel in that of the normal.
+constexpr const char* signVertex = R"(#version 300 es
+precision highp float;
+
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texel;
+layout(location = 3) in vec4 color;
+
+uniform mat4 viewProjection;
+uniform float atlasSide;
+
+out vec2 atlasPoint;
+out vec4 tint;
+out vec3 worldPosition;
+
+void main() {
+    atlasPoint = texel / atlasSide;
+    tint = color;
+    worldPosition = position;
+    gl_Position = viewProjection * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* signFragment = R"(#version 300 es
+precision mediump float;
+
+uniform sampler2D letters;
+uniform vec3 fogColor;
+uniform highp vec3 eye;
+uniform highp vec2 fogRange;
+
+in highp vec2 atlasPoint;
+in vec4 tint;
+in highp vec3 worldPosition;
+
+out vec4 fragColor;
+
+void main() {
+    float fog = clamp((distance(worldPosition, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+    fragColor = vec4(mix(tint.rgb, fogColor, fog), tint.a * texture(letters, atlasPoint).a);
+}
+)";
+
 // One triangle that covers the screen, at the far plane, so that whatever was drawn hides it.
 constexpr const char* skyVertex = R"(#version 300 es
 precision highp float;
 
-uniform mat4 inverseViewProjection;
-uniform vec3 eye;
-
-out vec3 direction;
-
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
-    vec4 farPoint = inverseViewProjection * vec4(corner, 1.0, 1.0);
-    direction = farPoint.xyz - eye * farPoint.w;
     gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 
+// The direction is found for each pixel: interpolated across the huge triangle, it would be too coarse for
+// the sun's edge.
 constexpr const char* skyFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 
+uniform mat4 inverseViewProjection;
+uniform vec3 eye;
+uniform vec2 viewportSize;
 uniform vec3 zenith;
 uniform vec3 horizon;
 uniform vec3 towardSun;
 uniform vec3 sunColor;
 
-in highp vec3 direction;
-
 out vec4 fragColor;
 
 void main() {
-    vec3 toward = normalize(direction);
-    float height = max(toward.y, 0.0);
-    vec3 color = mix(horizon, zenith, sqrt(height));
+    vec4 farPoint = inverseViewProjection * vec4(gl_FragCoord.xy / viewportSize * 2.0 - 1.0, 1.0, 1.0);
+    vec3 toward = normalize(farPoint.xyz - eye * farPoint.w);
+    vec3 color = mix(horizon, zenith, sqrt(max(toward.y, 0.0)));
     float nearSun = max(dot(toward, towardSun), 0.0);
-    color += sunColor * (pow(nearSun, 600.0) * 2.0 + pow(nearSun, 12.0) * 0.25);
+    float disc = smoothstep(0.99935, 0.99955, nearSun);
+    color += sunColor * (disc * 1.5 + pow(nearSun, 80.0) * 0.5 + pow(nearSun, 8.0) * 0.15);
     fragColor = vec4(color, 1.0);
 }
 )";
@@ -195,6 +238,10 @@ ShaderSource litMeshShader() {
 
 ShaderSource shadowCasterShader() {
     return {"shadow caster", shadowCasterVertex, shadowCasterFragment};
+}
+
+ShaderSource signShader() {
+    return {"sign", signVertex, signFragment};
 }
 
 ShaderSource skyShader() {

@@ -18,6 +18,8 @@ enum InterfaceAttribute : unsigned { screenAttribute = 0, texelAttribute = 1, ti
 ShaderSource litMeshShader();
 /// Meshes as depths seen from the sun.
 ShaderSource shadowCasterShader();
+/// Lettering from an atlas, in the scene.
+ShaderSource signShader();
 /// The gradient behind everything.
 ShaderSource skyShader();
 /// Flat shapes and letters from the atlas.

@@ -22,10 +22,13 @@ constexpr int secondsPerHour = 3600;
 
 }  // namespace
 
+void CooldownButton::onCreate() {
+    // Already here, and not only at the start, since a video can end while the button's page is closed.
+    if (manner_.takesOwnButton) chestButton = object().get<Button>();
+}
+
 void CooldownButton::onStart() {
-    if (!manner_.takesOwnButton) return;
-    chestButton = object().get<Button>();
-    if (!IsChestReady()) chestButton->setInteractable(false);
+    if (manner_.takesOwnButton && !IsChestReady()) chestButton->setInteractable(false);
 }
 
 void CooldownButton::onUpdate() {

@@ -39,6 +39,8 @@ protected:
 
     static void describeCooldown(Description<CooldownButton> description);
 
+    void onCreate() override;
+
 private:
     void onStart() override;
     void onUpdate() override;
@@ -60,7 +62,10 @@ public:
     static void describe(Description<ButtonTimerScript>& description);
 
 private:
-    void onCreate() override { instance = this; }
+    void onCreate() override {
+        instance = this;
+        CooldownButton::onCreate();
+    }
 };
 
 }  // namespace holdout

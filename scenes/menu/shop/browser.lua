@@ -1,5 +1,6 @@
 -- Rows of tabs over the page of the chosen tab. A tab is { name, text, icon, page = entries, shows = the
--- names of objects outside the page that belong to it }. The first tab's page is open to begin with.
+-- names of objects outside the page that belong to it, also = further bindings of its button }. The first
+-- tab's page is open to begin with.
 local theme = require("ui.theme")
 local ui = require("ui.widgets")
 
@@ -13,6 +14,7 @@ local function choosing(tabs, chosen)
         bindings[#bindings + 1] = { tab.name .. " tab page", active = isChosen }
         for _, shown in ipairs(tab.shows or {}) do bindings[#bindings + 1] = { shown, active = isChosen } end
     end
+    for _, binding in ipairs(chosen.also or {}) do bindings[#bindings + 1] = binding end
     return bindings
 end
 

@@ -50,18 +50,19 @@ local function priceOptions(item, layout)
     return ui.group(placed({ name = named(item, "price"), options }, layout.price))
 end
 
+-- A number over its caption, without a group of their own: the menu has a great many of them.
 local function figure(name, caption, text, place)
-    return ui.group(placed({ width = 110, height = 56,
-        ui.label { name = name, text = text, style = theme.text.number, top = 0, height = 30 },
-        ui.label { text = caption, style = theme.text.caption, color = color.muted, bottom = 0, height = 22 },
-    }, place))
+    return {
+        ui.label(placed({ name = name, text = text, style = theme.text.number, width = 110, height = 30 }, place)),
+        ui.label(placed({ text = caption, style = theme.text.caption, color = color.muted, width = 110, height = 22,
+            y = 34 }, place)),
+    }
 end
 
 local function confirmation(item)
     return ui.modal { name = named(item, "confirmation"), active = false,
         ui.panel { width = 480, height = 300,
-            ui.image { sprite = icons.video, color = color.info, top = 26, width = 64, height = 64 },
-            ui.label { text = item.title, style = theme.text.heading, top = 98, height = 40 },
+            ui.label { text = item.title, icon = icons.video, style = theme.text.heading, top = 40, height = 48 },
             ui.label { text = "Watch a video to take one step off the price.", style = theme.text.body,
                 color = color.muted, left = 40, right = 40, top = 142, height = 50 },
             ui.button { name = named(item, "watch"), text = "WATCH", icon = icons.play, face = theme.button.video,

@@ -10,6 +10,10 @@ local ui = require("ui.widgets")
 
 local color = theme.color
 
+-- The rim of a buy panel, which lights up once the next video unlocks the item.
+local highlight = { top = color.accent, bottom = color.accent, lip = "#00000000", radius = 20, depth = 0,
+    sound = theme.button.clear.sound }
+
 local offer = {}
 
 -- Where the parts of a panel go: beside each other on a page, or stacked in a narrow column.
@@ -90,10 +94,10 @@ end
 -- The buy panel of `item`, placed by `fields`, in `layout` (offer.wide unless it says otherwise).
 function offer.build(item, fields, layout)
     layout = layout or offer.wide
-    fields.name, fields.face = item.buy, theme.button.clear
+    fields.name, fields.face = item.buy, highlight
     fields.width, fields.height = fields.width or layout.width, fields.height or layout.height
     table.insert(fields, {
-        ui.panel { },
+        ui.panel { left = 3, right = 3, top = 3, bottom = 3 },
         ui.label { text = item.title, style = theme.text.heading, align = "Left", left = 20, top = 12, height = 40 },
         priceOptions(item, layout),
         figure(named(item, "watched"), "VIDEOS WATCHED", "0", layout.watched),

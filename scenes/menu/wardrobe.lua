@@ -39,7 +39,7 @@ local function familyTab(family)
     for _, item in ipairs(items[family.list]) do tabs[#tabs + 1] = itemTab(item) end
     local width = math.min(140, math.floor((1232 - (#tabs - 1) * theme.gap) / #tabs))
     return { name = family.list, text = family.text, page = {
-        browser({ tabs }, { name = family.list .. " items", top = 0, bottom = 0, tabWidth = width }),
+        browser.build({ tabs }, { name = family.list .. " items", top = 0, bottom = 0, tabWidth = width }),
     } }
 end
 
@@ -47,7 +47,7 @@ return function()
     local tabs = {}
     for _, family in ipairs(families) do tabs[#tabs + 1] = familyTab(family) end
     return {
-        page = browser({ tabs }, { name = "Wardrobe tabs", left = theme.margin, right = theme.margin, top = 0,
+        page = browser.build({ tabs }, { name = "Wardrobe tabs", left = theme.margin, right = theme.margin, top = 0,
             bottom = theme.margin, tabWidth = 101 }),
     }
 end

@@ -129,11 +129,14 @@ return function()
     local weaponTabs, countOnlyTabs = {}, {}
     for place, weapon in ipairs(items.Weapons) do weaponTabs[place] = weaponTab(weapon, place) end
     for _, item in ipairs(items["Count-only"]) do countOnlyTabs[#countOnlyTabs + 1] = countOnlyTab(item) end
+    local rows = { weaponTabs, countOnlyTabs }
+    -- The page opens on the first weapon, whichever tab was chosen when it was left.
+    local open = browser.choosing(rows, weaponTabs[1])
+    table.insert(open, 1, { "Weapon stand", active = true })
     return {
-        page = browser({ weaponTabs, countOnlyTabs }, { name = "Weapon tabs", left = theme.margin,
-            right = theme.margin, top = 0, bottom = theme.margin, tabWidth = 146 }),
-        open = { { "Weapon stand", active = true }, { "Weapon choice", "Select_Weapon", "Select_Ump" },
-            { "Ump stand", active = true } },
+        page = browser.build(rows, { name = "Weapon tabs", left = theme.margin, right = theme.margin, top = 0,
+            bottom = theme.margin, tabWidth = 146 }),
+        open = open,
         close = { { "Weapon stand", active = false } },
         always = { stands(), choice() },
     }

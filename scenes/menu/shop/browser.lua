@@ -7,6 +7,16 @@ local ui = require("ui.widgets")
 local gap = theme.gap
 local tabHeight = 48
 
+local browser = {}
+
+local function allTabs(rows)
+    local all = {}
+    for _, row in ipairs(rows) do
+        for _, tab in ipairs(row) do all[#all + 1] = tab end
+    end
+    return all
+end
+
 local function choosing(tabs, chosen)
     local bindings = {}
     for _, tab in ipairs(tabs) do
@@ -27,12 +37,14 @@ local function tabRow(row, all, width)
     return buttons
 end
 
+-- The bindings that open `tab`'s page and close all others, as its button does.
+function browser.choosing(rows, tab)
+    return choosing(allTabs(rows), tab)
+end
+
 -- `rows` is a list of lists of tabs; `fields` place the whole.
-return function(rows, fields)
-    local all = {}
-    for _, row in ipairs(rows) do
-        for _, tab in ipairs(row) do all[#all + 1] = tab end
-    end
+function browser.build(rows, fields)
+    local all = allTabs(rows)
     local tabWidth = fields.tabWidth or 140
     fields.tabWidth = nil
     for number, row in ipairs(rows) do
@@ -46,3 +58,5 @@ return function(rows, fields)
     end
     return ui.group(fields)
 end
+
+return browser

@@ -2,6 +2,14 @@
 -- weapon, and after the menu loads again finds each of them owned and no way to pay for any of them again.
 local check = require("check")
 
+-- No price option of the item and not its video button can be tapped.
+local function checkNoOffer(shop, unlockPrefix, ladder, videoButton, what)
+    for step = 1, ladder do
+        check.equal(tap(shop, unlockPrefix .. step), false, what .. "'s price " .. step)
+    end
+    check.equal(tap(videoButton, "Show_UI_AD"), false, what .. "'s video")
+end
+
 store("SavedCash", 40000)
 load_scene("Mainmenu")
 wait(0.2)
@@ -35,24 +43,15 @@ check.no_errors("the purchases")
 load_scene("Mainmenu")
 wait(0.2)
 check.equal(get("UnlockObject_Level", "LevelType"), 1, "the level after the reload")
-for step = 1, 3 do
-    check.equal(tap("Unlockables_Level", "Level1_" .. step), false, "the bought level's price " .. step)
-end
-check.equal(tap("Reward_Level1", "Show_UI_AD"), false, "the bought level's video")
+checkNoOffer("Unlockables_Level", "Level1_", 3, "Reward_Level1", "the bought level")
 
 check.equal(tap("Select_Weapon", "Select_Ump"), true, "the weapons tile again")
 wait(0.1)
-for step = 1, 20 do
-    check.equal(tap("Unlockables_Gun", "Unlock_Ump" .. step), false, "the Ump's price " .. step)
-end
-check.equal(tap("Reward_Ump", "Show_UI_AD"), false, "the Ump's video")
+checkNoOffer("Unlockables_Gun", "Unlock_Ump", 20, "Reward_Ump", "the Ump")
 
 check.equal(tap("Select_Weapon", "Select_Katana1"), true, "the katana's tab again")
 wait(0.1)
-for step = 1, 10 do
-    check.equal(tap("Unlockables_Gun", "Unlock_Katana1_" .. step), false, "the katana's price " .. step)
-end
-check.equal(tap("Reward_Katana1", "Show_UI_AD"), false, "the katana's video")
+checkNoOffer("Unlockables_Gun", "Unlock_Katana1_", 10, "Reward_Katana1", "the katana")
 check.equal(tap("Select_Weapon", "Use_Katana1"), true, "the owned katana's look")
 wait(0.1)
 check.equal(shown(named("Katana1 check")), true, "the katana carried")

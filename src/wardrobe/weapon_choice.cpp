@@ -57,7 +57,7 @@ void Choice_Weapon_Select_Character::describe(Description<Choice_Weapon_Select_C
         .handler("Update_Katana", &Choice_Weapon_Select_Character::Update_Katana);
     for (std::size_t melee = 0; melee < meleeCount; ++melee) {
         const std::string_view stem = meleeWeapons[melee];
-        // The bat's chosen look has always been spelt so.
+        // Scenes know the bat's chosen look by this spelling.
         const std::string chosenName = stem == "Basball" ? "Basball_Unloock" : fmt::format("{}_Unlock", stem);
         description
             .field(fmt::format("{}_Lock", stem),

@@ -34,10 +34,11 @@ local function named(item, part)
     return item.stem .. " " .. part
 end
 
-local function priceOption(item, step)
+-- Each option fills the place of the price; the counter shows one at a time.
+local function priceOption(item, step, layout)
     local coins = step * 1000
-    local fields = { name = item.option .. step, active = step == item.ladder, text = tostring(coins),
-        icon = icons.coin, style = theme.text.number, left = 0, right = 0, top = 0, bottom = 0 }
+    local fields = placed({ name = item.option .. step, active = step == item.ladder, text = tostring(coins),
+        icon = icons.coin, style = theme.text.number }, layout.price)
     if not item.shop then
         -- Nothing sells a count-only item: its options only mark the progress.
         fields.color = color.muted
@@ -50,8 +51,8 @@ end
 
 local function priceOptions(item, layout)
     local options = {}
-    for step = item.ladder, 1, -1 do options[#options + 1] = priceOption(item, step) end
-    return ui.group(placed({ name = named(item, "price"), options }, layout.price))
+    for step = item.ladder, 1, -1 do options[#options + 1] = priceOption(item, step, layout) end
+    return options
 end
 
 -- A number over its caption, without a group of their own: the menu has a great many of them.
@@ -66,9 +67,8 @@ end
 local function confirmation(item)
     return ui.modal { name = named(item, "confirmation"), active = false,
         ui.panel { width = 480, height = 300,
-            ui.label { text = item.title, icon = icons.video, style = theme.text.heading, top = 40, height = 48 },
-            ui.label { text = "Watch a video to take one step off the price.", style = theme.text.body,
-                color = color.muted, left = 40, right = 40, top = 142, height = 50 },
+            ui.label { text = "WATCH A VIDEO FOR " .. item.title .. "?", icon = icons.video, style = theme.text.body,
+                left = 40, right = 40, top = 60, height = 90 },
             ui.button { name = named(item, "watch"), text = "WATCH", icon = icons.play, face = theme.button.video,
                 right = 32, bottom = 28, width = 190, height = 60, preferred = true,
                 onClick = { { item.button, item.button, "ShowRewardVideo" } } },

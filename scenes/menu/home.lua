@@ -1,6 +1,8 @@
 -- The menu's home page: progress and gifts on the left, the ways to play and the shops on the right, and the
 -- character between them. `links` holds the bindings that open the other pages.
+local bonus = require("menu.home.bonus")
 local gift = require("menu.home.gift")
+local levels = require("menu.home.levels")
 local icons = require("ui.icons")
 local posters = require("menu.home.posters")
 local theme = require("ui.theme")
@@ -67,9 +69,9 @@ end
 
 local function rewardColumn()
     return ui.group { name = "Rewards", left = theme.margin, width = 300,
-        ui.group { name = "Level", top = 0, height = 330 },
+        ui.group { name = "Level", top = 0, height = 330, levels },
         ui.group { top = 330 + gap, height = 92, gift },
-        ui.group { name = "Bonus", top = 422 + 2 * gap, height = 64 },
+        ui.group { name = "Bonus", top = 422 + 2 * gap, height = 64, bonus },
         tipButton(),
     }
 end

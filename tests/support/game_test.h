@@ -25,6 +25,10 @@ protected:
         return *scene().root().getAllBelow<T>().at(0);
     }
 
+    /// Calls a described handler without arguments, as a button bound to it would, on the component of that
+    /// class on the object of that name.
+    void call(std::string_view objectName, std::string_view className, std::string_view handler) const;
+
     void TearDown() override;
 };
 

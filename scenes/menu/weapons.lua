@@ -1,0 +1,143 @@
+-- The weapons page: a tab for each weapon, with its model on a stand, its locked and owned looks and its buy
+-- panel, and a plain place for each item whose videos are only counted.
+--
+-- The tabs' own buy panels are wrappers around the shop's, so that a tab never brings back the offer of an owned
+-- weapon. An owned melee weapon's look holds the tab of its use panel, where it is chosen.
+local browser = require("menu.shop.browser")
+local icons = require("ui.icons")
+local items = require("menu.shop.items")
+local models = require("items.models")
+local offer = require("menu.shop.offer")
+local sounds = require("common.sounds")
+local theme = require("ui.theme")
+local ui = require("ui.widgets")
+
+local color = theme.color
+local standHeight = 50  -- m; far above anything else in the menu.
+local view = { left = 0, width = 600, top = 40, height = offer.wide.height }
+
+local countOnlyIcons = { Pistola = "pistol", Dual = "pistol", Head = "shield", Feet = "run", Upper = "shirt",
+    Lower = "shirt" }
+
+local function placed(fields)
+    for key, value in pairs(view) do fields[key] = fields[key] or value end
+    return fields
+end
+
+-- Locked: a padlock over the model. The restorer hides only the overlay, so the locked model lies under it.
+local function lockedLook(weapon)
+    return ui.group(placed { name = weapon.lockOverlay,
+        ui.image { name = weapon.lockedModel, sprite = icons.lock, color = color.muted, width = 96, height = 96 },
+        ui.label { text = "LOCKED", icon = icons.lock, style = theme.text.number, color = color.muted, bottom = 0,
+            height = 32 },
+    })
+end
+
+local function ownedLook(weapon)
+    local carry = weapon.melee and ui.button { name = weapon.stem .. " carry tab", text = "CARRY IT",
+        icon = icons.hand, face = theme.button.confirm, bottom = 0, width = 220, height = 56,
+        onClick = { { "Weapon choice", "Select_Weapon", "Use_" .. weapon.stem } } }
+    return ui.group(placed { name = weapon.model, active = false,
+        ui.label { text = "OWNED", icon = icons.check, style = theme.text.number, color = color.toxic, top = 0,
+            height = 32 },
+        carry or false,
+    })
+end
+
+local function meleeCode(weapon)
+    for code, melee in ipairs({ "Katana1", "Katana2", "Basball" }) do
+        if melee == weapon.stem then return code end
+    end
+end
+
+-- Where an owned melee weapon is chosen to be carried into the levels.
+local function usePanel(weapon)
+    if not weapon.melee then return false end
+    local choose = ({ "Katana_1", "Katana_2", "Basball" })[meleeCode(weapon)]
+    return ui.group { name = weapon.use, active = false, right = 0, width = offer.wide.width, top = 40,
+        height = offer.wide.height,
+        ui.panel { },
+        ui.label { text = weapon.title, style = theme.text.heading, align = "Left", left = 20, top = 12, height = 40 },
+        ui.button { name = weapon.stem .. " choose", text = "CARRY", face = theme.button.confirm, left = 24,
+            right = 24, top = 80, height = 64, onClick = { { "Weapon choice", "Global_Weapon", choose } },
+            ui.label { name = weapon.stem .. " not carried", text = "" },
+        },
+        ui.label { name = weapon.stem .. " carried", active = false, text = "CARRIED INTO EVERY MISSION",
+            color = color.toxic, top = 160, height = 30 },
+        ui.image { name = weapon.stem .. " check", active = false, sprite = icons.check, color = color.toxic,
+            right = 24, top = 16, width = 36, height = 36 },
+    }
+end
+
+local function weaponTab(weapon, place)
+    local tab = ({ "Select_Ump", "Select_Sniper", "Select_M4", "Select_Granade", "Select_Katana1", "Select_Katana2",
+        "Select_Basball", "Select_Minigun_Lock" })[place]
+    return { name = weapon.stem, text = weapon.title, icon = icons[weapon.icon], shows = { weapon.stem .. " stand" },
+        also = { { "Weapon choice", "Select_Weapon", tab } },
+        page = {
+            lockedLook(weapon),
+            ownedLook(weapon),
+            ui.group { name = weapon.stem .. " offer", right = 0, width = offer.wide.width, top = 40,
+                height = offer.wide.height,
+                offer.build(weapon, { left = 0, top = 0 }),
+            },
+            usePanel(weapon),
+        } }
+end
+
+local function countOnlyTab(item)
+    local icon = icons[countOnlyIcons[item.stem]]
+    return { name = item.stem, text = item.title, icon = icon, page = {
+        ui.image(placed { sprite = icon, color = color.raised, left = 90, width = 420 }),
+        ui.label(placed { text = "COMING SOON", style = theme.text.number, color = color.muted, top = 280,
+            height = 32 }),
+        offer.build(item, { right = 0, top = 40 }),
+    } }
+end
+
+-- The models, each on a stand of its own that its tab shows, and a camera that sees only while the page is
+-- open.
+local function stands()
+    local entries = { { "Camera", fieldOfView = 30, center = { 0.28, 0.55 } } }
+    for place, weapon in ipairs(items.Weapons) do
+        entries[#entries + 1] = { name = weapon.stem .. " stand", active = place == 1, position = { 0, 0, 3 },
+            models.display(models[weapon.look], 1.1) }
+    end
+    return { name = "Weapon stand", active = false, position = { 0, standHeight, 0 }, entries }
+end
+
+-- The tabs, the choice of melee weapon and its display, which must run whether the page is open or not.
+local function choice()
+    local tabs = { "Select_Weapon", SelectSound = sounds.click }
+    local shown = { "Choice_Weapon_Select_Character" }
+    for _, weapon in ipairs(items.Weapons) do
+        tabs[weapon.stem .. "_Lock"] = weapon.stem .. " tab page"
+        tabs[weapon.stem .. "_Buy"] = weapon.stem .. " offer"
+        if weapon.melee then
+            tabs[weapon.use] = weapon.use
+            shown[weapon.stem .. "_Lock"] = weapon.stem .. " not carried"
+            shown[(weapon.stem == "Basball" and "Basball_Unloock") or weapon.stem .. "_Unlock"] =
+                weapon.stem .. " carried"
+            shown["Check_" .. weapon.stem] = weapon.stem .. " check"
+        end
+    end
+    return { name = "Weapon choice", { "AudioSource" }, tabs, shown,
+        { "Global_Weapon", SelectSound = sounds.select } }
+end
+
+return function()
+    local weaponTabs, countOnlyTabs = {}, {}
+    for place, weapon in ipairs(items.Weapons) do weaponTabs[place] = weaponTab(weapon, place) end
+    for _, item in ipairs(items["Count-only"]) do countOnlyTabs[#countOnlyTabs + 1] = countOnlyTab(item) end
+    local rows = { weaponTabs, countOnlyTabs }
+    -- The page opens on the first weapon, whichever tab was chosen when it was left.
+    local open = browser.choosing(rows, weaponTabs[1])
+    table.insert(open, 1, { "Weapon stand", active = true })
+    return {
+        page = browser.build(rows, { name = "Weapon tabs", left = theme.margin, right = theme.margin, top = 0,
+            bottom = theme.margin, tabWidth = 146 }),
+        open = open,
+        close = { { "Weapon stand", active = false } },
+        always = { stands(), choice() },
+    }
+end

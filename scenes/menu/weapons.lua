@@ -16,6 +16,11 @@ local color = theme.color
 local standHeight = 50  -- m; far above anything else in the menu.
 local view = { left = 0, width = 600, top = 40, height = offer.wide.height }
 
+-- A dark room behind the models, lit from the upper left, that matches the panels.
+local showroom = { "Atmosphere", sunPitch = 35, sunYaw = 25, sunColor = "#f0e6d2", skyLight = "#a0aacc",
+    groundLight = "#3a4260", zenith = color.night, horizon = color.raised, fogStart = 100, fogEnd = 200,
+    shadowRange = 0 }
+
 local countOnlyIcons = { Pistola = "pistol", Dual = "pistol", Head = "shield", Feet = "run", Upper = "shirt",
     Lower = "shirt" }
 
@@ -33,15 +38,28 @@ local function lockedLook(weapon)
     })
 end
 
+-- Owned: the model bare, and for a gun a word on where it goes; a melee weapon has its use panel there instead.
 local function ownedLook(weapon)
     local carry = weapon.melee and ui.button { name = weapon.stem .. " carry tab", text = "CARRY IT",
         icon = icons.hand, face = theme.button.confirm, bottom = 0, width = 220, height = 56,
         onClick = { { "Weapon choice", "Select_Weapon", "Use_" .. weapon.stem } } }
-    return ui.group(placed { name = weapon.model, active = false,
-        ui.label { text = "OWNED", icon = icons.check, style = theme.text.number, color = color.toxic, top = 0,
-            height = 32 },
-        carry or false,
-    })
+    local note = not weapon.melee and ui.group { right = 0, width = offer.wide.width, top = 40,
+        height = offer.wide.height,
+        ui.panel {},
+        ui.label { text = weapon.title, style = theme.text.heading, align = "Left", left = 20, top = 12, height = 40 },
+        ui.label { text = "YOURS", icon = icons.check, style = theme.text.number, color = color.toxic, top = 90,
+            height = 36 },
+        ui.label { text = "You carry it into every mission.", style = theme.text.body, color = color.muted,
+            left = 24, right = 24, top = 140, height = 60 },
+    }
+    return ui.group { name = weapon.model, active = false,
+        ui.group(placed {
+            ui.label { text = "OWNED", icon = icons.check, style = theme.text.number, color = color.toxic,
+                bottom = carry and 64 or 0, height = 32 },
+            carry or false,
+        }),
+        note or false,
+    }
 end
 
 local function meleeCode(weapon)
@@ -98,7 +116,7 @@ end
 -- The models, each on a stand of its own that its tab shows, and a camera that sees only while the page is
 -- open.
 local function stands()
-    local entries = { { "Camera", fieldOfView = 30, center = { 0.28, 0.55 } } }
+    local entries = { { "Camera", fieldOfView = 30, center = { 0.28, 0.55 } }, showroom }
     for place, weapon in ipairs(items.Weapons) do
         entries[#entries + 1] = { name = weapon.stem .. " stand", active = place == 1, position = { 0, 0, 3 },
             models.display(models[weapon.look], 1.1) }

@@ -86,7 +86,7 @@ local function videoButton(item, layout)
     return ui.button(placed({ name = item.button, text = "WATCH VIDEO", icon = icons.video,
         face = theme.button.video, onClick = { { item.button, item.button, handler } },
         script,
-        ui.label { name = named(item, "rest"), text = "", icon = icons.clock, style = theme.text.caption,
+        ui.label { name = named(item, "rest"), text = "", style = theme.text.caption,
             color = color.muted, bottom = -30, height = 24 },
     }, layout.video))
 end

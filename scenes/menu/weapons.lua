@@ -106,7 +106,7 @@ end
 local function countOnlyTab(item)
     local icon = icons[countOnlyIcons[item.stem]]
     return { name = item.stem, text = item.title, icon = icon, page = {
-        ui.image(placed { sprite = icon, color = color.raised, left = 90, width = 420 }),
+        ui.image(placed { sprite = icon, color = color.line, left = 90, width = 420 }),
         ui.label(placed { text = "COMING SOON", style = theme.text.number, color = color.muted, top = 280,
             height = 32 }),
         offer.build(item, { right = 0, top = 40 }),

@@ -96,6 +96,8 @@ function offer.build(item, fields, layout)
     layout = layout or offer.wide
     fields.name, fields.face = item.buy, highlight
     fields.width, fields.height = fields.width or layout.width, fields.height or layout.height
+    -- No shop lights a count-only item's rim, and nothing is unlocked by its videos.
+    if not item.shop then fields.interactable = false end
     table.insert(fields, {
         ui.panel { left = 3, right = 3, top = 3, bottom = 3 },
         ui.label { text = item.title, style = theme.text.heading, align = "Left", left = 20, top = 12, height = 40 },

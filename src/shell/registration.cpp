@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "shell/adverts/registration.h"
 #include "shell/flow/scene_flow.h"
+#include "shell/missions/registration.h"
 #include "shell/restorers/level_restorer.h"
 #include "shell/restorers/weapon_restorer.h"
 #include "shell/restorers/worn_restorers.h"
@@ -14,6 +15,7 @@ namespace holdout {
 void registerShellComponents(Registry& registry) {
     registerWalletComponents(registry);
     registerAdvertScripts(registry);
+    registerMissionComponents(registry);
 
     registry.add<LinkScene>("LinkScene");
     registry.add<LoadingNextScene>("LoadingNextScene");

@@ -3,6 +3,7 @@
 #include "platform/audio/audio.h"
 #include "platform/core/game_time.h"
 #include "platform/physics/physics_fixture.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/label.h"
 #include "shell/missions/kill_and_collect.h"
 #include "shell/missions/mission_timers.h"
@@ -196,6 +197,21 @@ TEST_F(Missions, DelaysWaitInGameTime) {
     service<GameTime>().setScale(1);
     wait(0.2);
     EXPECT_EQ(scene().root().findNamed("Smoke"), nullptr);
+}
+
+TEST_F(Missions, AMaskTakesItsOwnMaterialAndAHiddenMeshKeepsItsObject) {
+    load(R"(
+        local paint = { tint = "#ff0000" }
+        return {
+            { name = "Masked", { "MeshRenderer", material = paint }, { "_MskObject", maskObj = { "Masked" } } },
+            { name = "Plain", { "MeshRenderer", material = paint } },
+            { name = "Hidden", { "MeshRenderer" }, { "DisableOnGame" } },
+        })");
+    frame();
+    EXPECT_EQ(component<MeshRenderer>("Masked").material().renderQueue, 3002);
+    EXPECT_EQ(component<MeshRenderer>("Plain").material().renderQueue, Material::solidQueue);
+    EXPECT_FALSE(component<MeshRenderer>("Hidden").isEnabled());
+    EXPECT_TRUE(object("Hidden").isShown());
 }
 
 }  // namespace

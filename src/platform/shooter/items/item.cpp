@@ -1,26 +1,26 @@
 #include "platform/shooter/items/item.h"
 
 #include "platform/scene/description.h"
-#include "platform/shooter/items/firearm.h"
-#include "platform/shooter/items/melee_weapon.h"
-#include "platform/shooter/items/throwable.h"
+#include "platform/shooter/character/character.h"
 
 namespace holdout {
 
+void Item::onCreate() {
+    holder_ = object().findInParents<Character>();
+}
+
+Character* Item::holder() const {
+    return holder_.get();
+}
+
 void Item::describe(Description<Item>& description) {
-    description.field("displayName", &Item::displayName).field("unlocked", &Item::unlocked);
-}
-
-void Firearm::describe(Description<Firearm>& description) {
-    description.extends<Item>();
-}
-
-void Throwable::describe(Description<Throwable>& description) {
-    description.extends<Item>();
-}
-
-void MeleeWeapon::describe(Description<MeleeWeapon>& description) {
-    description.extends<Item>();
+    description.field("displayName", &Item::displayName)
+        .field("unlocked", &Item::unlocked)
+        .field("quantity", &Item::quantity)
+        .field("maxQuantity", &Item::maxQuantity)
+        .field("blocksFireMode", &Item::blocksFireMode)
+        .field("hold", &Item::hold)
+        .field("used", &Item::used);
 }
 
 }  // namespace holdout

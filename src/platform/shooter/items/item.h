@@ -4,6 +4,7 @@
 
 #include "platform/animation/parameters.h"
 #include "platform/scene/component.h"
+#include "platform/scene/event.h"
 #include "platform/shooter/items/item_inputs.h"
 
 namespace holdout {
@@ -22,15 +23,27 @@ public:
     /// Set on an item that is not aimed, such as a sword.
     bool blocksFireMode = false;
     HoldPose hold = HoldPose::Pistol;
+    /// Raised with each shot, throw or blow: the place for a sound.
+    Event used;
 
     bool isAvailable() const { return unlocked && quantity > 0; }
 
+    /// Called every frame in which the item is held.
     virtual void use(const ItemInputs& inputs) = 0;
+    /// Called when the item is put away.
+    virtual void stow() {}
 
     static void describe(Description<Item>& description);
 
 protected:
     Item() = default;
+
+    void onCreate() override;
+    /// Null for an item that nobody carries.
+    Character* holder() const;
+
+private:
+    Ref<Character> holder_;
 };
 
 }  // namespace holdout

@@ -37,6 +37,7 @@ protected:
         hold(action, false);
     }
 
+    Physics& physics() const { return scene().system<Physics>(); }
     Character& character(std::string_view name = "Player") const { return component<Character>(name); }
     Vec3 position(std::string_view name) const { return object(name).position(); }
 };

@@ -13,7 +13,6 @@
 namespace holdout {
 namespace {
 
-/// The camera comes back out from a wall more slowly than it goes in, so that it does not jitter.
 constexpr float easeOutRate = 6;     // 1/s
 constexpr float wallMargin = 0.05F;  // m
 
@@ -44,20 +43,17 @@ void CameraController::place(const Character& player) {
     const Vec3 pivot = player.object().position() + worldUp * height;
     object().setPosition(pivot);
     const QueryFilter filter{obstacleMask, Triggers::Ignore, &player.object()};
-    Physics& physics = system<Physics>();
 
-    // First out to the shoulder, then back: a wall beside the player stops the first leg.
-    const Vec3 side = view * worldRight;
-    const auto sideHit = physics.sphereCast({pivot, side}, radius, shoulder, filter);
-    const Vec3 shoulderPoint =
-        pivot + side * (sideHit ? std::max(sideHit->distance - wallMargin, 0.0F) : shoulder);
-
-    const Vec3 back = -(view * worldForward);
+    // One sweep from inside the player out to where the camera wants to be: it starts clear of every wall.
     const float wanted = player.aiming().isZoomed ? zoomedDistance : distance;
-    const auto backHit = physics.sphereCast({shoulderPoint, back}, radius, wanted, filter);
-    const float free = backHit ? std::max(backHit->distance - wallMargin, 0.0F) : wanted;
+    const Vec3 goal = pivot + view * Vec3{shoulder, 0, -wanted};
+    const Vec3 way = goal - pivot;
+    const float length = glm::length(way);
+    const auto hit = system<Physics>().sphereCast({pivot, way / length}, radius, length, filter);
+    const float free = hit ? std::max(hit->distance - wallMargin, 0.0F) : length;
+    // It comes back out more slowly than it goes in, so that it does not jitter.
     reach_ = free < reach_ || !placed_ ? free : blend(reach_, free, damping(easeOutRate, time().realDelta()));
-    camera->object().place(shoulderPoint + back * reach_, view);
+    camera->object().place(pivot + way / length * reach_, view);
 }
 
 void CameraController::describe(Description<CameraController>& description) {

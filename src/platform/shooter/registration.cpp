@@ -1,6 +1,8 @@
 #include "platform/shooter/registration.h"
 
 #include "platform/scene/registry.h"
+#include "platform/shooter/ai/ai_brain.h"
+#include "platform/shooter/ai/waypoint_path.h"
 #include "platform/shooter/camera/camera_controller.h"
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/body_movement.h"
@@ -38,6 +40,8 @@ void registerShooterComponents(Registry& registry) {
     registry.add<Projectile>("Projectile");
     registry.add<PickUp>("PickUp");
     registry.add<Explosion>("Explosion");
+    registry.add<AiBrain>("AiBrain");
+    registry.add<WaypointPath>("WaypointPath");
 }
 
 }  // namespace holdout

@@ -2,7 +2,9 @@
 #include "platform/physics/contact_listener.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/shooter/camera/camera_controller.h"
+#include "platform/shooter/health/body_part.h"
 #include "platform/shooter/items/inventory.h"
+#include "platform/shooter/items/projectile.h"
 #include "platform/shooter/shooter_fixture.h"
 
 namespace holdout {
@@ -126,6 +128,47 @@ TEST_F(Shooting, TheNextItemSkipsLockedOnes) {
     EXPECT_EQ(inventory.held()->displayName, "C");
     EXPECT_TRUE(object("C").isActive());
     EXPECT_FALSE(object("A").isActive());
+}
+
+/// A figure with hit boxes on its bones, and a wall behind it.
+class HitBoxes : public Shooting {
+protected:
+    void SetUp() override {
+        build(R"(
+            { name = "Figure", layer = layers.character, position = { 0, 0, 5 },
+                { "RigidBody", kinematic = true }, { "CapsuleCollider", center = { 0, 0.9, 0 }, radius = 0.35 },
+                { "Health", maximum = 100 }, { "GroundMovement" }, { "Aiming" }, { "Character" },
+                require("character.body")({ animations = require("character.animations.zombie")("reaching",
+                    "fallBack"), colliders = true }) },
+            { name = "Wall", position = { 0, 1, 8 }, { "BoxCollider", size = { 4, 2, 0.1 } } })");
+        object("Head").add<BodyPart>([](BodyPart& part) { part.multiplier = 5; });
+        wait(0.5);
+    }
+
+    /// Fires one bullet along z at that height and side.
+    void shootAt(float x, float height) {
+        Object& flying = scene().root().addChild("Bullet");
+        flying.setPosition({x, height, 0});
+        flying.add<Projectile>([](Projectile& bullet) {
+            bullet.velocity = {0, 0, 200};
+            bullet.damage = 10;
+        });
+        wait(0.2);
+    }
+};
+
+TEST_F(HitBoxes, ABulletBetweenTheLegsGoesOnAndOneInTheHeadCountsForMore) {
+    auto& wall = object("Wall").add<Target>();
+    shootAt(0, 0.3F);
+    EXPECT_FLOAT_EQ(component<Health>("Figure").current, 100);
+    EXPECT_EQ(wall.hits, 1);
+
+    shootAt(0, 1.1F);
+    EXPECT_FLOAT_EQ(component<Health>("Figure").current, 90);
+    const float head = object("Head").position().y + 0.15F;
+    shootAt(0, head);
+    EXPECT_FLOAT_EQ(component<Health>("Figure").current, 40);
+    EXPECT_EQ(wall.hits, 1);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ void Character::onCreate() {
     collider_ = object().find<Collider>();
     Object* spine = object().findNamed("Spine");
     spine_ = spine != nullptr ? spine : &object();
+    for (const Ref<Collider>& collider : object().getAllBelow<Collider>()) {
+        if (collider->object().layer() == layer::bone) hasHitBoxes_ = true;
+    }
 
     health_->damaged.subscribe(*this, &Character::onHurt);
     if (object().hasTag(playerTag)) system<PlayerLookup>().enrol(*this);

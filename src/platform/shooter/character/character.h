@@ -34,6 +34,9 @@ public:
     /// character without one.
     Object& spine() const;
 
+    /// Whether its bones carry colliders, which then take the hits in place of its capsule.
+    bool hasHitBoxes() const { return hasHitBoxes_; }
+
     bool isDead() const { return health_->isDead(); }
     /// Alive and not held by a lock.
     bool canAct() const;
@@ -61,6 +64,7 @@ private:
     Ref<RigidBody> body_;
     Ref<Collider> collider_;
     Ref<Object> spine_;
+    bool hasHitBoxes_ = false;
 };
 
 }  // namespace holdout

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/physics/query.h"
 #include "platform/scene/component.h"
 
 namespace holdout {
@@ -19,6 +22,9 @@ public:
 
 private:
     void onFixedUpdate() override;
+    /// The first thing in the way over `length`; on a character with hit boxes, the box, or nothing if the
+    /// line passes between them.
+    std::optional<RayHit> sweep(const Ray& ray, float length) const;
 
     float travelled_ = 0;
 };

@@ -21,7 +21,7 @@ std::vector<Ref<Collider>> collect(Simulation& simulation, const Bounds& area, c
             found.push_back(collider);
     };
     simulation.settle();
-    simulation.world.visitWithin(area, [&](Occupant& occupant) {
+    simulation.world.visitWithin(area, filter.layers, [&](Occupant& occupant) {
         for (const Occupant::Piece& piece : occupant.pieces()) {
             if (filter.accepts(*piece.collider)) consider(*piece.collider, occupant.worldShape(piece));
         }

@@ -130,9 +130,12 @@ bool BulletWorld::collide(const Occupant& first, const Occupant& second) const {
            solidPartners(first.layer()).contains(second.layer()) && !ignores(first, second);
 }
 
-void BulletWorld::visitWithin(const Bounds& area, const Visit& visit) {
+void BulletWorld::visitWithin(const Bounds& area, LayerMask layers, const Visit& visit) {
+    const auto wanted = static_cast<int>(layers.bits);
     searchBox(broadphase_, toBullet(area.center - area.extents), toBullet(area.center + area.extents),
-              [&](const btBroadphaseProxy& proxy) { visit(Occupant::behind(proxy)); });
+              [&](const btBroadphaseProxy& proxy) {
+                  if ((proxy.m_collisionFilterGroup & wanted) != 0) visit(Occupant::behind(proxy));
+              });
 }
 
 std::optional<RayHit> BulletWorld::cast(const Ray& ray, float radius, float length, const Accept& accept) {

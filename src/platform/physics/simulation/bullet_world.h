@@ -32,7 +32,8 @@ public:
     bool collide(const Occupant& first, const Occupant& second) const;
 
     /// Visits the occupants whose bounding boxes reach into the area.
-    void visitWithin(const Bounds& area, const Visit& visit);
+    /// Visits what may have a piece on one of `layers` near `area`.
+    void visitWithin(const Bounds& area, LayerMask layers, const Visit& visit);
     std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept);
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/shooter/registration.h"
 
 #include "platform/scene/registry.h"
+#include "platform/shooter/actions/animated_action.h"
 #include "platform/shooter/ai/ai_brain.h"
 #include "platform/shooter/ai/waypoint_path.h"
 #include "platform/shooter/camera/camera_controller.h"
@@ -22,6 +23,7 @@
 namespace holdout {
 
 void registerShooterComponents(Registry& registry) {
+    registry.add<AnimatedAction>("AnimatedAction");
     registry.add<Character>("Character");
     registry.add<Movement>("Movement");
     registry.add<BodyMovement>("BodyMovement");

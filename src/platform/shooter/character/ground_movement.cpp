@@ -1,5 +1,7 @@
 #include "platform/shooter/character/ground_movement.h"
 
+#include <utility>
+
 #include "platform/navigation/navigation.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/description.h"
@@ -10,7 +12,7 @@ namespace holdout {
 namespace {
 
 /// Share of the overlap with a neighbour that is undone in a second.
-constexpr float separationRate = 4;  // 1/s
+constexpr float separationRate = 10;  // 1/s
 
 }  // namespace
 
@@ -21,14 +23,18 @@ void GroundMovement::onCreate() {
 }
 
 void GroundMovement::onEnable() {
+    if (character().isDead()) return;
     system<Crowd>().join(object());
+    inCrowd_ = true;
 }
 
 void GroundMovement::onDisable() {
-    system<Crowd>().leave(object());
+    if (std::exchange(inCrowd_, false)) system<Crowd>().leave(object());
 }
 
 void GroundMovement::onFixedUpdate() {
+    // The dead make no room for themselves.
+    if (character().isDead()) onDisable();
     const float step = time().delta();
     velocity_ = moveTowards(velocity_, wantedVelocity(), acceleration * step);
     const Vec3 from = object().position();

@@ -27,6 +27,7 @@ private:
     Ref<RigidBody> body_;
     WalkableArea::Foothold foothold_;
     Vec3 velocity_{0};
+    bool inCrowd_ = false;
 };
 
 }  // namespace holdout

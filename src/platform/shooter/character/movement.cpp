@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/animation/animator.h"
 #include "platform/scene/description.h"
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/character.h"
@@ -34,14 +35,28 @@ void Movement::lockLocomotion(float seconds) {
     lockedUntil_ = seconds > 0 ? time().now() + seconds : std::numeric_limits<double>::infinity();
 }
 
+Quat Movement::desiredRotation() const {
+    return isMoving() ? lookRotation(wish_) : object().rotation();
+}
+
 Vec3 Movement::wantedVelocity() const {
     if (isLocked() || character_->isDead()) return Vec3{0};
+    if (rootMotion && character_->animator() != nullptr) {
+        const Vec3 animated = flattened(character_->animator()->rootVelocity());
+        const float speed = glm::length(animated);
+        return speed > fastestOnFoot ? animated * (fastestOnFoot / speed) : animated;
+    }
     float speed = crouched_ ? crouchSpeed : (wantsToRun_ ? runSpeed : walkSpeed);
     if (time().now() < slowedUntil_) speed *= slowedShare_;
     return wish_ * std::min(speed, fastestOnFoot);
 }
 
 void Movement::onUpdate() {
+    if (rootMotionRotation && character_->animator() != nullptr) {
+        const float degrees = character_->animator()->rootTurnRate() * time().delta();
+        object().setRotation(rotationAbout(worldUp, degrees) * object().rotation());
+        return;
+    }
     // A brain that turned the character itself this frame has the last word.
     if (turnedAt_ == time().now() || isLocked() || character_->isDead()) return;
     const Aiming& aiming = character_->aiming();
@@ -65,6 +80,8 @@ void Movement::describe(Description<Movement>& description) {
         .field("crouchSpeed", &Movement::crouchSpeed)
         .field("acceleration", &Movement::acceleration)
         .field("turnRate", &Movement::turnRate)
+        .field("rootMotion", &Movement::rootMotion)
+        .field("rootMotionRotation", &Movement::rootMotionRotation)
         .readOnly("speed", [](Movement& movement) { return glm::length(flattened(movement.velocity())); })
         .readOnly("isGrounded", &Movement::isGrounded);
 }

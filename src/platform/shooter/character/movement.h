@@ -19,6 +19,10 @@ public:
     float acceleration = 35;   ///< m/s²
     float turnRate = 14;       ///< 1/s at which the facing closes in on the direction of travel.
 
+    /// While set, the animation moves or turns the character in place of `move` and the facing.
+    bool rootMotion = false;
+    bool rootMotionRotation = false;
+
     /// Holds until the next call. `direction` is in world space; one shorter than 1 goes slower.
     void move(const Vec3& direction, bool run = false);
     void stop() { move(Vec3{0}); }
@@ -29,6 +33,8 @@ public:
     bool isMoving() const { return wish_ != Vec3{0}; }
     bool isRunning() const { return wantsToRun_ && isMoving(); }
     const Vec3& wishedDirection() const { return wish_; }
+    /// Facing where it is asked to go; its own rotation while it is asked nothing.
+    Quat desiredRotation() const;
 
     virtual Vec3 velocity() const = 0;
     virtual bool isGrounded() const { return true; }

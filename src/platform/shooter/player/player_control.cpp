@@ -76,7 +76,7 @@ void PlayerControl::pickUp() {
 }
 
 void PlayerControl::describe(Description<PlayerControl>& description) {
-    description.field("camera", &PlayerControl::camera);
+    description.field("camera", &PlayerControl::camera).handler("setEnabled", &Component::setEnabled);
 }
 
 }  // namespace holdout

@@ -2,6 +2,7 @@
 
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
+#include "platform/ui/vector_icon.h"
 
 namespace holdout {
 
@@ -15,6 +16,7 @@ Character* Item::holder() const {
 
 void Item::describe(Description<Item>& description) {
     description.field("displayName", &Item::displayName)
+        .field("icon", &Item::icon)
         .field("unlocked", &Item::unlocked)
         .field("quantity", &Item::quantity)
         .field("maxQuantity", &Item::maxQuantity)

@@ -6,6 +6,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/shooter/items/item_inputs.h"
+#include "platform/ui/sprite.h"
 
 namespace holdout {
 
@@ -16,6 +17,7 @@ class Character;
 class Item : public Component {
 public:
     std::string displayName;
+    Sprite icon;  ///< What the display shows for it.
     /// The inventory passes over a locked item. It may change at any time.
     bool unlocked = true;
     int quantity = 1;

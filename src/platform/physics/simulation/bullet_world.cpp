@@ -138,9 +138,12 @@ void BulletWorld::visitWithin(const Bounds& area, LayerMask layers, const Visit&
               });
 }
 
-std::optional<RayHit> BulletWorld::cast(const Ray& ray, float radius, float length, const Accept& accept) {
+std::optional<RayHit> BulletWorld::cast(const Ray& ray, float radius, float length, const Accept& accept,
+                                        LayerMask layers) {
     std::optional<RayHit> nearest;
+    const auto wanted = static_cast<int>(layers.bits);
     searchAlong(broadphase_, ray, radius, length, [&](const btBroadphaseProxy& proxy) {
+        if ((proxy.m_collisionFilterGroup & wanted) == 0) return;
         const Occupant& occupant = Occupant::behind(proxy);
         for (const Occupant::Piece& piece : occupant.pieces()) {
             if (!accept(occupant, *piece.collider)) continue;

@@ -34,7 +34,9 @@ public:
     /// Visits the occupants whose bounding boxes reach into the area.
     /// Visits what may have a piece on one of `layers` near `area`.
     void visitWithin(const Bounds& area, LayerMask layers, const Visit& visit);
-    std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept);
+    /// Considers only what may have a piece on one of `layers`.
+    std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept,
+                               LayerMask layers = LayerMask::all());
 
 private:
     /// Keeps pairs that can never matter out of Bullet's list.

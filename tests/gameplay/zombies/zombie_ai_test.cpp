@@ -109,6 +109,18 @@ TEST_F(Hunting, TheFirstBurstComesAfterARandomWaitAndLaterOnesFollowAtOnce) {
     EXPECT_LE(secondBurst - firstEnd, 1.0 / 60 + 1e-6) << "the waits have added up past the longest";
 }
 
+TEST_F(Hunting, ItStrikesAsOftenAtAnyFrameRate) {
+    std::vector<float> losses;
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        setFrameRate(rate);
+        buildHunt("{ 0, 0, 1.2 }", "{ 0, 0, 0 }", "FieldOfView = { Radius = 10, Angle = 360 }");
+        wait(10);
+        losses.push_back(400 - playerHealth());
+    }
+    EXPECT_EQ(losses[0], 140) << "a blow every 1.4 s from the first";
+    for (const float loss : losses) EXPECT_EQ(loss, losses[0]);
+}
+
 TEST_F(Hunting, LosingAndFindingTheTargetRaiseTheirEventsOnce) {
     buildHunt("{ 0, 0, 4 }", "{ 0, 0, 0 }", "FieldOfView = { Radius = 10, Angle = 60 }");
     wait(0.5);

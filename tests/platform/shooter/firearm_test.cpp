@@ -114,6 +114,19 @@ TEST_F(Shooting, BulletsHurtWhatTheyHitAndWalkingIntoAmmunitionFillsTheGun) {
     EXPECT_EQ(component<Firearm>("Rifle").totalBullets, 48) << "only the gun named gets them";
 }
 
+TEST_F(Shooting, SomebodyBetweenTheCameraAndThePlayerDoesNotTakeTheShot) {
+    buildRange("items.gun { spread = 0 }",
+               R"({ name = "Behind", layer = layers.character, position = { 0.4, 0, -1.5 },
+                    { "RigidBody", kinematic = true }, { "CapsuleCollider", center = { 0, 0.9, 0 } },
+                    { "Health", maximum = 100 } },
+                  { name = "Ahead", position = { 0, 1.5, 10 }, { "BoxCollider", size = { 10, 3, 0.1 } } })");
+    auto& ahead = object("Ahead").add<Target>();
+    tap(Action::Fire);
+    wait(0.3);
+    EXPECT_EQ(ahead.hits, 1);
+    EXPECT_FLOAT_EQ(component<Health>("Behind").current, 100);
+}
+
 TEST_F(Shooting, TheNextItemSkipsLockedOnes) {
     buildRange(R"(items.gun { displayName = "A" }, items.gun { displayName = "B", unlocked = false },
                   items.gun { displayName = "C" })");

@@ -1,5 +1,7 @@
 #include "platform/shooter/character/aiming.h"
 
+#include <algorithm>
+
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/scene/description.h"
@@ -28,7 +30,10 @@ Vec3 Aiming::aimPoint() const {
     if (lookAtPosition != Vec3{0}) return lookAtPosition;
     if (!camera || !camera->camera) return pivotPosition() + object().forward() * crosshairReach;
     const Object& view = camera->camera->object();
-    const Ray ray{view.position(), view.forward()};
+    // From level with the character, so that nothing between the camera and its back takes the shot.
+    const Vec3 forward = view.forward();
+    const float behind = std::max(glm::dot(pivotPosition() - view.position(), forward), 0.0F);
+    const Ray ray{view.position() + forward * behind, forward};
     const QueryFilter filter{camera->crosshairMask, Triggers::Ignore, &object()};
     const auto hit = scene().system<Physics>().raycast(ray, crosshairReach, filter);
     return hit ? hit->point : ray.at(crosshairReach);

@@ -90,11 +90,13 @@ void Firearm::fire() {
             projectile.range = range;
             projectile.hitMask = hitMask;
             projectile.shooter = shooter != nullptr ? &shooter->object() : &object();
+            projectile.impact = impact;
+            projectile.wound = wound;
         });
     }
     if (muzzleFlash) muzzleFlash.copy(shown, object().rotation()).destroyAfter(0.06F);
     if (shooter != nullptr) shooter->playAction("Recoil", animation_layer::flinch);
-    used.raise();
+    announceUse();
 }
 
 void Firearm::describe(Description<Firearm>& description) {
@@ -115,6 +117,8 @@ void Firearm::describe(Description<Firearm>& description) {
         .field("muzzle", &Firearm::muzzle)
         .field("bullet", &Firearm::bullet)
         .field("muzzleFlash", &Firearm::muzzleFlash)
+        .field("impact", &Firearm::impact)
+        .field("wound", &Firearm::wound)
         .field("hitMask", &Firearm::hitMask)
         .handler("reload", &Firearm::reload)
         .handler("addBullets", &Firearm::addBullets)

@@ -25,6 +25,8 @@ public:
     Ref<Object> muzzle;       ///< Where the flash shows; unset, it is the aiming pivot.
     Template bullet;          ///< What flies: drawing only, since the bullet's own sweep does the hitting.
     Template muzzleFlash;
+    Template impact;  ///< Where a bullet hits scenery.
+    Template wound;   ///< Where a bullet hurts somebody.
     LayerMask hitMask = LayerMask::of({layer::world, layer::player, layer::character, layer::vehicle});
 
     bool isReloading() const { return time().now() < reloadEnd_; }

@@ -1,5 +1,7 @@
 #include "platform/shooter/items/item.h"
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
 #include "platform/ui/vector_icon.h"
@@ -14,6 +16,11 @@ Character* Item::holder() const {
     return holder_.get();
 }
 
+void Item::announceUse() const {
+    if (AudioSource* source = object().find<AudioSource>()) source->playOnce(sound);
+    used.raise();
+}
+
 void Item::describe(Description<Item>& description) {
     description.field("displayName", &Item::displayName)
         .field("icon", &Item::icon)
@@ -22,6 +29,7 @@ void Item::describe(Description<Item>& description) {
         .field("maxQuantity", &Item::maxQuantity)
         .field("blocksFireMode", &Item::blocksFireMode)
         .field("hold", &Item::hold)
+        .field("sound", &Item::sound)
         .field("used", &Item::used);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/animation/parameters.h"
+#include "platform/audio/sound.h"
 #include "platform/scene/component.h"
 #include "platform/scene/event.h"
 #include "platform/shooter/items/item_inputs.h"
@@ -25,7 +26,9 @@ public:
     /// Set on an item that is not aimed, such as a sword.
     bool blocksFireMode = false;
     HoldPose hold = HoldPose::Pistol;
-    /// Raised with each shot, throw or blow: the place for a sound.
+    /// Played on an `AudioSource` of the item's object with each shot, throw or blow.
+    Sound sound;
+    /// Raised with each shot, throw or blow.
     Event used;
 
     bool isAvailable() const { return unlocked && quantity > 0; }
@@ -43,6 +46,8 @@ protected:
     void onCreate() override;
     /// Null for an item that nobody carries.
     Character* holder() const;
+    /// Plays the sound and raises `used`.
+    void announceUse() const;
 
 private:
     Ref<Character> holder_;

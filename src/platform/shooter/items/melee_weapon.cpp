@@ -26,7 +26,7 @@ void MeleeWeapon::use(const ItemInputs& inputs) {
     striking_ = true;
     holder()->playAction(swing, animation_layer::action);
     callAfter("strike", windUpSeconds, [this] { strike(); });
-    used.raise();
+    announceUse();
 }
 
 void MeleeWeapon::stow() {

@@ -31,6 +31,9 @@ void Projectile::onFixedUpdate() {
     Object& struck = hit->object();
     Physics::deliverHit(object(), *hit);
     const float dealt = damageObject(struck, {damage, hit->point, velocity / speed * push});
+    constexpr float effectSeconds = 2;
+    const Template& effect = dealt > 0 ? wound : impact;
+    if (effect) effect.copy(hit->point, rotationBetween(worldUp, hit->normal)).destroyAfter(effectSeconds);
     if (shooter && shooter->hasTag(playerTag)) {
         system<HitReports>().landed.raise({struck.tag(), dealt > 0 ? hit->point : Vec3{0}, dealt});
     }
@@ -69,7 +72,9 @@ void Projectile::describe(Description<Projectile>& description) {
         .field("push", &Projectile::push)
         .field("range", &Projectile::range)
         .field("hitMask", &Projectile::hitMask)
-        .field("shooter", &Projectile::shooter);
+        .field("shooter", &Projectile::shooter)
+        .field("impact", &Projectile::impact)
+        .field("wound", &Projectile::wound);
 }
 
 }  // namespace holdout

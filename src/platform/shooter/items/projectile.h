@@ -4,6 +4,7 @@
 
 #include "platform/physics/query.h"
 #include "platform/scene/component.h"
+#include "platform/scene/template.h"
 
 namespace holdout {
 
@@ -17,6 +18,8 @@ public:
     float range = 200;  ///< m it flies before it is gone.
     LayerMask hitMask = LayerMask::all().without(layer::bone);
     Ref<Object> shooter;  ///< Never hit; its hits on others are reported when it is the player.
+    Template impact;      ///< Shown where it hits scenery, turned along the surface's normal.
+    Template wound;       ///< Shown where it hurts somebody.
 
     static void describe(Description<Projectile>& description);
 

@@ -23,7 +23,7 @@ void Throwable::use(const ItemInputs& inputs) {
         thrower->playAction("Throw", animation_layer::action);
         system<Physics>().ignoreCollisions(flying, thrower->object());
     }
-    used.raise();
+    announceUse();
 }
 
 void Throwable::describe(Description<Throwable>& description) {

@@ -6,6 +6,7 @@
 --                              it is a bare capsule with a "Spine"
 --   claws                      fields for its claws
 --   died                       the bindings of its health's death event
+--   corpseSeconds              how long the body stays after death; for ever unless given
 local items = require("rigs.items")
 local layers = require("common.layers")
 
@@ -22,7 +23,7 @@ return function(options)
         { "Aiming" },
         { "Posing" },
         { "Inventory" },
-        { "Character" },
+        { "Character", corpseSeconds = options.corpseSeconds or 0 },
         brain,
         options.figure or { name = "Spine", position = { 0, 1.2, 0 } },
         { name = "Hands", items.claws(options.claws) },

@@ -63,6 +63,16 @@ TEST_F(Fighting, DeathComesOnceAndTheDeadStopBullets) {
     EXPECT_FALSE(physics().raycast({{0, 1, 0}, worldForward}, 10)) << "the corpse is no obstacle";
 }
 
+TEST_F(Fighting, ACorpseIsRemovedAfterItsTime) {
+    buildFight("", {{"Dummy", "{ 0, 0, 3 }"}});
+    character("Dummy").corpseSeconds = 2;
+    component<Health>("Dummy").damage(100);
+    wait(1.9);
+    EXPECT_NE(scene().root().findNamed("Dummy"), nullptr);
+    wait(0.2);
+    EXPECT_EQ(scene().root().findNamed("Dummy"), nullptr);
+}
+
 TEST_F(Fighting, AGrenadeHurtsLessTowardTheEdgeAndNotBehindAWall) {
     buildFight(R"(items.grenade({}, nil, items.thrownGrenade()))",
                {{"Near", "{ 0, 0, 6 }"}, {"Far", "{ 4.5, 0, 8 }"}, {"Hidden", "{ -3, 0, 7 }"}},

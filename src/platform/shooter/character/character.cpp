@@ -101,12 +101,15 @@ void Character::die() {
         body_->setVelocity(Vec3{0});
         body_->setKinematic(true);
     }
+    if (corpseSeconds > 0) object().destroyAfter(corpseSeconds);
     // The dead neither block the living nor stop bullets.
     for (const Ref<Collider>& collider : object().getAllBelow<Collider>()) collider->setEnabled(false);
 }
 
 void Character::describe(Description<Character>& description) {
-    description.field("isAiDriven", &Character::isAiDriven).readOnly("isDead", &Character::isDead);
+    description.field("isAiDriven", &Character::isAiDriven)
+        .field("corpseSeconds", &Character::corpseSeconds)
+        .readOnly("isDead", &Character::isDead);
 }
 
 }  // namespace holdout

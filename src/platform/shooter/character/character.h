@@ -19,6 +19,8 @@ class Character : public Component {
 public:
     /// Set by a brain that steers the character in place of a player.
     bool isAiDriven = false;
+    /// Game time from death until the body is removed; 0 leaves it where it fell.
+    float corpseSeconds = 0;
 
     Movement& movement() const;
     Health& health() const { return *health_; }

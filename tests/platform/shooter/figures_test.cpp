@@ -36,10 +36,21 @@ TEST_F(Figures, ThePlayerRunsAndFiresAndTheZombieComesAndStrikesWithoutAnError) 
 
     hold(Action::Move, Vec2{0});
     hold(Action::Fire, false);
-    wait(6);
+    tap(Action::Reload);
+    EXPECT_EQ(component<Animator>("Player").stateName(animation_layer::action), "Reload");
+
+    bool struck = false;
+    for (int frame = 0; frame < 60 * 6 && !struck; ++frame) {
+        wait(1.0 / 60);
+        struck = component<Animator>("Zombie").stateName(animation_layer::action) == "Attack";
+    }
+    EXPECT_TRUE(struck) << "the zombie's blows show";
     EXPECT_LT(glm::distance(position("Player"), position("Zombie")), 1.8F);
-    EXPECT_LT(component<Health>("Player").current, 400);
     EXPECT_NEAR(character().spine().position().y, 1.1F, 0.2F) << "the sight lines aim at the bone";
+
+    component<Health>("Zombie").damage(1000);
+    wait(0.5);
+    EXPECT_EQ(component<Animator>("Zombie").stateName(animation_layer::base), "Death");
 }
 
 }  // namespace

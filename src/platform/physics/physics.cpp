@@ -21,7 +21,7 @@ std::vector<Ref<Collider>> collect(Simulation& simulation, const Bounds& area, c
             found.push_back(collider);
     };
     simulation.settle();
-    simulation.world.visitWithin(area, [&](Occupant& occupant) {
+    simulation.world.visitWithin(area, filter.layers, [&](Occupant& occupant) {
         for (const Occupant::Piece& piece : occupant.pieces()) {
             if (filter.accepts(*piece.collider)) consider(*piece.collider, occupant.worldShape(piece));
         }
@@ -52,7 +52,7 @@ std::optional<RayHit> Physics::sphereCast(const Ray& ray, float radius, float le
     simulation_->settle();
     auto nearest = simulation_->world.cast(
         ray, radius, length,
-        [&](const Occupant&, const Collider& collider) { return filter.accepts(collider); });
+        [&](const Occupant&, const Collider& collider) { return filter.accepts(collider); }, filter.layers);
     if (nearest) length = nearest->distance;
     simulation_->bones.visitNear(ray, radius, length, filter, [&](Collider& bone) {
         if (auto hit = bone.raycast(ray, length, radius)) {

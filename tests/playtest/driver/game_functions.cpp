@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/input/input.h"
 #include "playtest/driver/script.h"
 
 namespace holdout {
@@ -42,6 +46,24 @@ void defineSaveFunctions(Script& script, HeadlessGame& game) {
     });
 }
 
+Action actionNamed(std::string_view name) {
+    const auto names = namesOf(Action{});
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) throw std::invalid_argument(fmt::format("there is no input action '{}'", name));
+    return static_cast<Action>(found - names.begin());
+}
+
+/// The player's input, as a script gives it.
+void defineInputFunctions(Script& script, HeadlessGame& game) {
+    script.define("hold", [&](Call& call) {
+        const Vec2 value{call.number(2), call.has(3) ? call.number(3) : 0};
+        game.service<Input>().hold(Device::Script, actionNamed(call.text(1)), value);
+    });
+    script.define("look", [&](Call& call) {
+        game.service<Input>().addLookTurn({call.number(1), call.has(2) ? call.number(2) : 0});
+    });
+}
+
 }  // namespace
 
 void defineGameFunctions(Script& script) {
@@ -49,6 +71,7 @@ void defineGameFunctions(Script& script) {
     defineInputFunctions(script, game);
     defineTimeFunctions(script, game);
     defineSaveFunctions(script, game);
+    defineInputFunctions(script, game);
 
     script.define("scene", [&](Call& call) {
         if (game.game().stage().hasScene()) call.give(game.scene().name());

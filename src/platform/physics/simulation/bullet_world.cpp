@@ -130,14 +130,20 @@ bool BulletWorld::collide(const Occupant& first, const Occupant& second) const {
            solidPartners(first.layer()).contains(second.layer()) && !ignores(first, second);
 }
 
-void BulletWorld::visitWithin(const Bounds& area, const Visit& visit) {
+void BulletWorld::visitWithin(const Bounds& area, LayerMask layers, const Visit& visit) {
+    const auto wanted = static_cast<int>(layers.bits);
     searchBox(broadphase_, toBullet(area.center - area.extents), toBullet(area.center + area.extents),
-              [&](const btBroadphaseProxy& proxy) { visit(Occupant::behind(proxy)); });
+              [&](const btBroadphaseProxy& proxy) {
+                  if ((proxy.m_collisionFilterGroup & wanted) != 0) visit(Occupant::behind(proxy));
+              });
 }
 
-std::optional<RayHit> BulletWorld::cast(const Ray& ray, float radius, float length, const Accept& accept) {
+std::optional<RayHit> BulletWorld::cast(const Ray& ray, float radius, float length, const Accept& accept,
+                                        LayerMask layers) {
     std::optional<RayHit> nearest;
+    const auto wanted = static_cast<int>(layers.bits);
     searchAlong(broadphase_, ray, radius, length, [&](const btBroadphaseProxy& proxy) {
+        if ((proxy.m_collisionFilterGroup & wanted) == 0) return;
         const Occupant& occupant = Occupant::behind(proxy);
         for (const Occupant::Piece& piece : occupant.pieces()) {
             if (!accept(occupant, *piece.collider)) continue;

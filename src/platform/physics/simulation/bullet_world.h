@@ -32,8 +32,11 @@ public:
     bool collide(const Occupant& first, const Occupant& second) const;
 
     /// Visits the occupants whose bounding boxes reach into the area.
-    void visitWithin(const Bounds& area, const Visit& visit);
-    std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept);
+    /// Visits what may have a piece on one of `layers` near `area`.
+    void visitWithin(const Bounds& area, LayerMask layers, const Visit& visit);
+    /// Considers only what may have a piece on one of `layers`.
+    std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept,
+                               LayerMask layers = LayerMask::all());
 
 private:
     /// Keeps pairs that can never matter out of Bullet's list.

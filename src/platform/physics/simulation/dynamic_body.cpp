@@ -81,7 +81,8 @@ void DynamicBody::rebuildIfRequested() {
     buildForm();
     applySettings();
     placeBullet();
-    simulation_.world.bullet().addRigidBody(&bullet_);
+    // The filter group carries the layers, so that a search can pass the body by without reading it.
+    simulation_.world.bullet().addRigidBody(&bullet_, static_cast<int>(pieceLayers_.bits), -1);
 }
 
 void DynamicBody::gatherPieces() {
@@ -91,8 +92,10 @@ void DynamicBody::gatherPieces() {
     float volume = 0;
     float largest = 0;
     pieces_.clear();
+    pieceLayers_ = {};
     coreRadius_ = 0;
     for (Collider* collider : colliders_) {
+        pieceLayers_.bits |= 1U << collider->object().layer();
         for (const Shape& inWorld : collider->shapes()) {
             const Shape shape = inWorld.placed(intoFrame);
             pieces_.push_back({collider, shape});

@@ -15,6 +15,7 @@ Follower::Follower(BulletWorld& world, Collider& collider, const Shape& shape, M
       world_(world),
       form_(makeBulletShape(shape)) {
     pieces_.push_back({&collider, {shape.kind, Vec3(0), noRotation, shape.halfSize}});
+    pieceLayers_ = LayerMask::of({collider.object().layer()});
     setFrame(shape);
     bullet_.setUserPointer(static_cast<Occupant*>(this));
     bullet_.setCollisionShape(form_.get());
@@ -23,7 +24,7 @@ Follower::Follower(BulletWorld& world, Collider& collider, const Shape& shape, M
     bullet_.setRestitution(1);
     // To Bullet it is static and asleep, so that a step spends nothing on it.
     bullet_.setActivationState(ISLAND_SLEEPING);
-    world_.bullet().addCollisionObject(&bullet_);
+    world_.bullet().addCollisionObject(&bullet_, static_cast<int>(pieceLayers_.bits), -1);
 }
 
 Follower::~Follower() {

@@ -5,18 +5,44 @@
 namespace holdout {
 
 class Camera;
+class Character;
 
-/// Follows the player with the camera that it holds as a child; its own object never turns.
+/// Follows the player over the shoulder with the camera that it holds as a child; its own object never turns.
+/// The look input orbits it, and a swept sphere keeps the camera out of walls.
 class CameraController : public Component {
 public:
     Ref<Camera> camera;
     /// What the crosshair can rest on.
-    LayerMask crosshairMask;
+    LayerMask crosshairMask = LayerMask::of({layer::world, layer::character, layer::vehicle});
+    /// What the camera may not enter.
+    LayerMask obstacleMask = LayerMask::of({layer::world, layer::vehicle});
     /// Degrees that the view is turning toward. A positive pitch looks down.
     float yawTarget = 0;
-    float pitchTarget = 0;
+    float pitchTarget = 10;
+    float lowestPitch = -50;  ///< Degrees, looking up.
+    float highestPitch = 70;  ///< Degrees, looking down.
+    float turnRate = 25;      ///< 1/s at which the view closes in on its targets.
+
+    float height = 1.6F;     ///< m above the feet of the point that the camera orbits.
+    float shoulder = 0.55F;  ///< m to the right of it.
+    float distance = 3.2F;   ///< m behind it.
+    float zoomedDistance = 1.5F;
+    float radius = 0.25F;  ///< m: the sphere that is kept out of walls; more than the near plane.
+
+    float yaw() const { return yaw_; }
+    float pitch() const { return pitch_; }
 
     static void describe(Description<CameraController>& description);
+
+private:
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void place(const Character& player);
+
+    float yaw_ = 0;
+    float pitch_ = 10;
+    float reach_ = 3.2F;
+    bool placed_ = false;
 };
 
 }  // namespace holdout

@@ -8,11 +8,9 @@ namespace holdout {
 class Aiming;
 class Animator;
 class Collider;
-class Driver;
 class Inventory;
 class Movement;
 class Posing;
-class Ragdoll;
 class RigidBody;
 
 /// A person, living or undead. It ties together the parts on its object, which do the work; they can be
@@ -21,42 +19,42 @@ class Character : public Component {
 public:
     /// Set by a brain that steers the character in place of a player.
     bool isAiDriven = false;
+    /// Game time from death until the body is removed; 0 leaves it where it fell.
+    float corpseSeconds = 0;
 
     Movement& movement() const;
     Health& health() const { return *health_; }
     Aiming& aiming() const;
-    Posing& posing() const;
-    Animator& animator() const;
     /// These are null on a character that has none.
+    Posing* posing() const;
+    Animator* animator() const;
     Inventory* inventory() const;
-    Ragdoll* ragdoll() const;
     RigidBody* body() const;
     Collider* collider() const;
 
-    /// The bone that sight lines and blasts aim for.
+    /// The bone that sight lines and blasts aim for: the skeleton's spine, or the object itself on a
+    /// character without one.
     Object& spine() const;
 
+    /// Whether its bones carry colliders, which then take the hits in place of its capsule.
+    bool hasHitBoxes() const { return hasHitBoxes_; }
+
     bool isDead() const { return health_->isDead(); }
-    bool isRagdolled() const;
-    /// Alive, on foot and on its feet.
+    /// Alive and not held by a lock.
     bool canAct() const;
     void takeDamage(float amount, const Vec3& point = Vec3{0}) const { health_->damage({amount, point}); }
 
     /// Works the held item for this frame.
     void useItems(const ItemInputs& inputs) const;
 
-    Object* drivenVehicle() const;
-    bool isDriving() const { return drivenVehicle() != nullptr; }
-    /// Seats the character: empty hands, the driving pose, no locomotion, no gravity, and a collider that is
-    /// only a trigger.
-    void beginDriving();
-    /// Undoes `beginDriving`, stands the character upright and draws the item it held before.
-    void endDriving();
+    /// Plays an action of the animator, if it has one of that name.
+    void playAction(std::string_view state, int layer, float seconds = 0) const;
 
     static void describe(Description<Character>& description);
 
 private:
     void onCreate() override;
+    void onHurt();
     void die();
 
     Ref<Health> health_;
@@ -65,10 +63,10 @@ private:
     Ref<Posing> posing_;
     Ref<Animator> animator_;
     Ref<Inventory> inventory_;
-    Ref<Ragdoll> ragdoll_;
     Ref<RigidBody> body_;
     Ref<Collider> collider_;
-    Driver* driver_ = nullptr;  ///< On the same object, so it lives as long as this does.
+    Ref<Object> spine_;
+    bool hasHitBoxes_ = false;
 };
 
 }  // namespace holdout

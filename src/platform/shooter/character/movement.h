@@ -6,16 +6,20 @@ namespace holdout {
 
 class Character;
 
-/// How a character wants to move, and which way it faces. A subclass carries that out in the world.
+/// How a character wants to move, and which way it faces. A subclass carries that out in the world, in fixed
+/// steps, so that the distance covered does not depend on the frame rate.
 class Movement : public Component {
 public:
+    /// No speed on foot may pass it: above it a touch of the stick would break the game's pace.
+    static constexpr float fastestOnFoot = 5;  ///< m/s
+
     float walkSpeed = 3;       ///< m/s
-    float runSpeed = 4.9F;     ///< m/s; above 5 a touch would break things.
+    float runSpeed = 4.9F;     ///< m/s
     float crouchSpeed = 1.6F;  ///< m/s
     float acceleration = 35;   ///< m/s²
     float turnRate = 14;       ///< 1/s at which the facing closes in on the direction of travel.
 
-    /// While set, the animation moves or turns the character, and `move` does not.
+    /// While set, the animation moves or turns the character in place of `move` and the facing.
     bool rootMotion = false;
     bool rootMotionRotation = false;
 
@@ -36,8 +40,6 @@ public:
     virtual bool isGrounded() const { return true; }
     virtual bool isJumping() const { return false; }
     virtual bool isRolling() const { return false; }
-    /// Knocks the character along by that many m/s.
-    virtual void shove(const Vec3& velocity) = 0;
 
     bool isCrouched() const { return crouched_; }
     void setCrouched(bool crouched) { crouched_ = crouched; }
@@ -50,37 +52,26 @@ public:
     void unlockLocomotion() { lockedUntil_ = 0; }
     bool isLocked() const { return time().now() < lockedUntil_; }
 
-    const Vec3& upDirection() const { return up_; }
-    /// The character stands along it and falls against it. Set it every frame: left alone it returns to the
-    /// world's. A zero vector is ignored.
-    void setUpDirection(const Vec3& up);
-
     static void describe(Description<Movement>& description);
 
 protected:
     Movement() = default;
 
     void onCreate() override;
-    Character& character() const;
+    void onUpdate() override;
+    Character& character() const { return *character_; }
 
-    /// The velocity over the ground to accelerate toward.
+    /// The velocity over the ground to accelerate toward, at most `fastestOnFoot`.
     Vec3 wantedVelocity() const;
-    /// One frame of turning toward the aim or the direction of travel.
-    void updateFacing();
-    void face(const Vec3& direction, float share);
-    Vec3 alongGround(const Vec3& vector) const { return vector - up_ * glm::dot(vector, up_); }
 
 private:
-    /// Drops the speed over the ground.
-    virtual void halt() = 0;
+    void face(const Vec3& direction, float share);
 
     Ref<Character> character_;
     Vec3 wish_{0};
-    Vec3 up_ = worldUp;
     double lockedUntil_ = 0;
     double slowedUntil_ = 0;
-    double turnedUntil_ = 0;
-    double upHeldUntil_ = 0;
+    double turnedAt_ = -1;
     float slowedShare_ = 1;
     bool wantsToRun_ = false;
     bool crouched_ = false;

@@ -1,0 +1,75 @@
+#include "platform/shooter/camera/camera_controller.h"
+
+#include <algorithm>
+
+#include "platform/input/input.h"
+#include "platform/physics/physics.h"
+#include "platform/render/camera.h"
+#include "platform/scene/description.h"
+#include "platform/shooter/character/aiming.h"
+#include "platform/shooter/character/character.h"
+#include "platform/shooter/player/player_lookup.h"
+
+namespace holdout {
+namespace {
+
+constexpr float easeOutRate = 6;     // 1/s
+constexpr float wallMargin = 0.05F;  // m
+
+}  // namespace
+
+void CameraController::onUpdate() {
+    Character* player = system<PlayerLookup>().player();
+    if (player == nullptr || player->isDead() || time().isFrozen()) return;
+    Input& input = service<Input>();
+    input.claimMouse(MouseUse::Look);
+    const Vec2 turn = input.lookTurn();
+    yawTarget += turn.x;
+    pitchTarget = std::clamp(pitchTarget - turn.y, lowestPitch, highestPitch);
+}
+
+void CameraController::onLateUpdate() {
+    Character* player = system<PlayerLookup>().player();
+    if (player == nullptr || !camera) return;
+    const float share = placed_ ? damping(turnRate, time().realDelta()) : 1;
+    yaw_ += deltaAngle(yaw_, yawTarget) * share;
+    pitch_ = blend(pitch_, pitchTarget, share);
+    place(*player);
+    placed_ = true;
+}
+
+void CameraController::place(const Character& player) {
+    const Quat view = fromEuler({pitch_, yaw_, 0});
+    const Vec3 pivot = player.object().position() + worldUp * height;
+    object().setPosition(pivot);
+    const QueryFilter filter{obstacleMask, Triggers::Ignore, &player.object()};
+
+    // One sweep from inside the player out to where the camera wants to be: it starts clear of every wall.
+    const float wanted = player.aiming().isZoomed ? zoomedDistance : distance;
+    const Vec3 goal = pivot + view * Vec3{shoulder, 0, -wanted};
+    const Vec3 way = goal - pivot;
+    const float length = glm::length(way);
+    const auto hit = system<Physics>().sphereCast({pivot, way / length}, radius, length, filter);
+    const float free = hit ? std::max(hit->distance - wallMargin, 0.0F) : length;
+    // It comes back out more slowly than it goes in, so that it does not jitter.
+    reach_ = free < reach_ || !placed_ ? free : blend(reach_, free, damping(easeOutRate, time().realDelta()));
+    camera->object().place(pivot + way / length * reach_, view);
+}
+
+void CameraController::describe(Description<CameraController>& description) {
+    description.field("camera", &CameraController::camera)
+        .field("crosshairMask", &CameraController::crosshairMask)
+        .field("obstacleMask", &CameraController::obstacleMask)
+        .field("yawTarget", &CameraController::yawTarget)
+        .field("pitchTarget", &CameraController::pitchTarget)
+        .field("lowestPitch", &CameraController::lowestPitch)
+        .field("highestPitch", &CameraController::highestPitch)
+        .field("turnRate", &CameraController::turnRate)
+        .field("height", &CameraController::height)
+        .field("shoulder", &CameraController::shoulder)
+        .field("distance", &CameraController::distance)
+        .field("zoomedDistance", &CameraController::zoomedDistance)
+        .field("radius", &CameraController::radius);
+}
+
+}  // namespace holdout

@@ -1,0 +1,66 @@
+#include "platform/shooter/combat/explosion.h"
+
+#include <algorithm>
+#include <set>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/description.h"
+#include "platform/shooter/character/character.h"
+#include "platform/shooter/combat/fracturable.h"
+
+namespace holdout {
+
+void Explosion::onStart() {
+    if (fuseSeconds >= 0) callAfter("explode", fuseSeconds, [this] { explode(); });
+}
+
+void Explosion::explode() {
+    if (exploded_) return;
+    exploded_ = true;
+    const Vec3 center = object().position() + worldUp * 0.1F;
+    Physics& physics = system<Physics>();
+    std::set<const Health*> hurt;
+    std::set<const RigidBody*> pushed;
+    for (const Ref<Collider>& collider :
+         physics.overlapSphere(center, radius, {targets, Triggers::Ignore, &object()})) {
+        if (!collider) continue;
+        Object& struck = collider->object();
+        if (Health* health = struck.findInParents<Health>();
+            health != nullptr && hurt.insert(health).second) {
+            const Character* character = health->object().find<Character>();
+            const Vec3 aimed =
+                character != nullptr ? character->spine().position() : health->object().position();
+            const auto blocked = physics.linecast(center, aimed, {cover, Triggers::Ignore, &object()});
+            if (!blocked || blocked->object().isWithin(health->object())) {
+                const float share = clamp01(glm::distance(center, health->object().position()) / radius);
+                health->damage({damage + (damage / 10 - damage) * share, center, Vec3{0}});
+            }
+        }
+        if (Fracturable* breakable = struck.find<Fracturable>()) breakable->fracture();
+        RigidBody* body = collider->body();
+        if (body != nullptr && !body->isKinematic() && pushed.insert(body).second) {
+            body->pushByExplosion(force * body->mass(), center, radius, lift, Push::Impulse);
+        }
+    }
+    if (effect) effect.copy(object().position()).destroyAfter(3);
+    exploded.raise();
+    object().destroy();
+}
+
+void Explosion::describe(Description<Explosion>& description) {
+    description.field("fuseSeconds", &Explosion::fuseSeconds)
+        .field("radius", &Explosion::radius)
+        .field("damage", &Explosion::damage)
+        .field("force", &Explosion::force)
+        .field("lift", &Explosion::lift)
+        .field("targets", &Explosion::targets)
+        .field("cover", &Explosion::cover)
+        .field("effect", &Explosion::effect)
+        .field("exploded", &Explosion::exploded)
+        .handler("explode", &Explosion::explode)
+        .readOnly("hasExploded", &Explosion::hasExploded);
+}
+
+}  // namespace holdout

@@ -1,0 +1,45 @@
+#include "platform/render/camera.h"
+#include "platform/shooter/camera/camera_controller.h"
+#include "platform/shooter/shooter_fixture.h"
+
+namespace holdout {
+namespace {
+
+class Following : public ShooterTest {
+protected:
+    Object& view() const { return object("View"); }
+    CameraController& controller() const { return component<CameraController>("Camera Rig"); }
+};
+
+TEST_F(Following, TheCameraSitsBehindTheRightShoulderAndOrbitsWithTheLook) {
+    build(R"(rig.player { position = { 0, 0, 0 } })");
+    controller().pitchTarget = 0;
+    wait(1);
+    EXPECT_TRUE(isNear(view().position(), {0.55F, 1.6F, -3.2F}));
+    EXPECT_TRUE(isNear(view().forward(), worldForward));
+
+    input().addLookTurn({90, 0});
+    wait(1);
+    EXPECT_TRUE(isNear(view().position(), {-3.2F, 1.6F, -0.55F}));
+    EXPECT_TRUE(isNear(view().forward(), worldRight));
+}
+
+TEST_F(Following, AWallBehindThePlayerPullsTheCameraInAndNeverLetsItInside) {
+    // A thin wall one metre behind, and one close on the right.
+    build(R"(rig.player { position = { 0, 0, 0 } },
+             { name = "Back Wall", position = { 0, 1.5, -1 }, { "BoxCollider", size = { 10, 3, 0.05 } } },
+             { name = "Side Wall", position = { 0.5, 1.5, 0 }, { "BoxCollider", size = { 0.05, 3, 10 } } })");
+    controller().pitchTarget = 0;
+    for (const float turn : {0.0F, 30.0F, 30.0F, 30.0F, 60.0F, 60.0F, 90.0F}) {
+        input().addLookTurn({turn, 0});
+        wait(0.5);
+        const auto inside = physics().overlapSphere(view().position(), component<Camera>("View").nearPlane,
+                                                    {.ignored = &object("Player")});
+        EXPECT_TRUE(inside.empty()) << "at a yaw of " << controller().yaw();
+        EXPECT_LT(view().position().x, 0.5F - 0.025F);
+        EXPECT_GT(view().position().z, -1 + 0.025F);
+    }
+}
+
+}  // namespace
+}  // namespace holdout

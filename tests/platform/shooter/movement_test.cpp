@@ -1,0 +1,88 @@
+#include "platform/shooter/camera/camera_controller.h"
+#include "platform/shooter/character/body_movement.h"
+#include "platform/shooter/shooter_fixture.h"
+
+namespace holdout {
+namespace {
+
+class Moving : public ShooterTest {
+protected:
+    void SetUp() override { build(R"(rig.player { position = { 0, 0, 0 } })"); }
+
+    BodyMovement& movement() const { return component<BodyMovement>("Player"); }
+};
+
+TEST_F(Moving, TenSecondsOfRunningCoverTheSameDistanceAtAnyFrameRate) {
+    std::vector<float> distances;
+    for (const double rate : {30.0, 60.0, 144.0}) {
+        SetUp();
+        setFrameRate(rate);
+        wait(0.5);
+        hold(Action::Move, Vec2{0, 1});
+        hold(Action::Run);
+        wait(10);
+        distances.push_back(position("Player").z);
+        EXPECT_NEAR(position("Player").x, 0, 0.01);
+        EXPECT_NEAR(position("Player").y, 0, 0.05) << "it neither sinks nor floats";
+        hold(Action::Move, Vec2{0});
+        hold(Action::Run, false);
+    }
+    // 4.9 m/s, less the first few steps of speeding up.
+    EXPECT_NEAR(distances[0], 48.7, 0.6);
+    for (const float distance : distances) EXPECT_NEAR(distance / distances[0], 1, 0.03);
+}
+
+TEST_F(Moving, WalkingIsSlowerThanRunningAndNothingPassesFiveMetresASecond) {
+    wait(0.5);
+    hold(Action::Move, Vec2{1, 1});
+    wait(2);
+    EXPECT_NEAR(glm::length(movement().velocity()), 3, 0.05);
+    hold(Action::Run);
+    wait(1);
+    EXPECT_NEAR(glm::length(movement().velocity()), 4.9, 0.05);
+
+    movement().runSpeed = 9;
+    wait(1);
+    EXPECT_NEAR(glm::length(movement().velocity()), 5, 0.05);
+}
+
+TEST_F(Moving, AJumpLeavesTheGroundAndLandsAgain) {
+    wait(0.5);
+    tap(Action::Jump);
+    wait(0.3);
+    EXPECT_FALSE(movement().isGrounded());
+    EXPECT_GT(position("Player").y, 0.7F);
+    wait(1.5);
+    EXPECT_TRUE(movement().isGrounded());
+    EXPECT_NEAR(position("Player").y, 0, 0.05);
+}
+
+TEST_F(Moving, ARollCarriesTheCharacterForwardEvenWithoutTheStick) {
+    wait(0.5);
+    tap(Action::Roll);
+    EXPECT_TRUE(movement().isRolling());
+    wait(1);
+    EXPECT_FALSE(movement().isRolling());
+    EXPECT_NEAR(position("Player").z, 3.2, 0.4);
+}
+
+TEST_F(Moving, AWallStopsTheCapsule) {
+    build(R"(rig.player { position = { 0, 0, 0 } },
+             { name = "Wall", position = { 0, 1.5, 3 }, { "BoxCollider", size = { 10, 3, 0.1 } } })");
+    wait(0.5);
+    hold(Action::Move, Vec2{0, 1});
+    wait(3);
+    EXPECT_NEAR(position("Player").z, 3 - 0.05 - 0.35, 0.05);
+}
+
+TEST_F(Moving, MovesAreRelativeToTheCamera) {
+    component<CameraController>("Camera Rig").yawTarget = 90;
+    wait(0.5);
+    hold(Action::Move, Vec2{0, 1});
+    wait(1);
+    EXPECT_GT(position("Player").x, 2);
+    EXPECT_NEAR(position("Player").z, 0, 0.05);
+}
+
+}  // namespace
+}  // namespace holdout

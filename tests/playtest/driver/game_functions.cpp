@@ -11,15 +11,6 @@ Reading readingOf(const Store::Stored& value) {
     return std::visit([]<class T>(const T& content) { return Codec<T>::read(content); }, value);
 }
 
-void defineInputFunctions(Script& script, HeadlessGame& game) {
-    script.define("hold", [&](Call& call) {
-        const auto action =
-            static_cast<Action>(indexOfName(namesOf(Action{}), Value(std::string(call.text(1)))));
-        const Vec2 value{call.number(2), call.has(3) ? call.number(3) : 0};
-        game.service<Input>().hold(Device::Script, action, value);
-    });
-}
-
 void defineTimeFunctions(Script& script, HeadlessGame& game) {
     script.define("wait", [&](Call& call) { game.wait(call.has(1) ? call.number(1) : 0); });
     script.define("frame_rate", [&](Call& call) { game.setFrameRate(std::max(1.0, call.number(1))); });
@@ -68,7 +59,6 @@ void defineInputFunctions(Script& script, HeadlessGame& game) {
 
 void defineGameFunctions(Script& script) {
     HeadlessGame& game = script.game();
-    defineInputFunctions(script, game);
     defineTimeFunctions(script, game);
     defineSaveFunctions(script, game);
     defineInputFunctions(script, game);

@@ -33,7 +33,10 @@ wait(0)
 
 check.equal(bodies(), counts[4].bodies, "physics bodies in the menu")
 check.equal(object_count(), counts[4].objects, "objects in the menu")
+-- The address sanitizer holds freed memory back on purpose; there its leak check at exit stands for this figure.
+local maps = assert(io.open("/proc/self/maps"))
+local sanitized = maps:read("a"):find("libasan") ~= nil
+maps:close()
 local grown = resident() - settled
-check.equal(grown < 20 * 1024, true, ("memory grew by %d KiB"):format(grown))
-print(("resident %d KiB, grown %d KiB"):format(resident(), grown))
+check.equal(sanitized or grown < 20 * 1024, true, ("memory grew by %d KiB"):format(grown))
 check.no_errors("the loads")

@@ -21,6 +21,8 @@ constexpr float sparkSeconds = 0.03F;
 constexpr float thinnestChip = 0.25F;
 /// Metres that a ring is lifted toward the eye, off the ground it usually lies on.
 constexpr float ringLift = 0.05F;
+/// Pixels across that a line is drawn at least.
+constexpr float thinnestLinePixels = 1.5F;
 /// Less opaque than this, a quad would change no pixel.
 constexpr float faintest = 0.5F / 255;
 
@@ -58,12 +60,11 @@ void EffectGeometry::addBurst(const Effects::Burst& burst, const View& view, con
             const float reach =
                 shape == Shape::Spark ? half + glm::length(particle->velocity) * sparkSeconds : half;
             if (!frustum.overlaps({particle->position, Vec3{reach}})) continue;
-            const std::uint32_t color = packed(particle->color);
             if (shape == Shape::Spark) {
                 const Vec3 flight = particle->velocity * sparkSeconds;
                 const Vec3 along = directionOr(flight, up);
                 const Vec3 tail = particle->position - along * std::max(glm::length(flight), particle->size);
-                addLine(tail, particle->position, particle->size, view, shape, color);
+                addLine(tail, particle->position, particle->size, view, particle->color, spray.glows);
                 continue;
             }
             Axes axes{particle->position, right * half, up * half};
@@ -81,7 +82,7 @@ void EffectGeometry::addBurst(const Effects::Burst& burst, const View& view, con
                 // thing's front would meet it, not through its middle.
                 axes = nearerTheEye(axes, half, view);
             }
-            add(axes, shape, color, spray.glows);
+            add(axes, shape, packed(particle->color), spray.glows);
         }
     }
 }
@@ -91,7 +92,7 @@ void EffectGeometry::addStreak(const Effects::Streak& streak, const View& view, 
     const float left = life > 0 ? clamp01(static_cast<float>((streak.death - now) / life)) : 1;
     const Color color = withOpacity(streak.color, left);
     if (color.a < faintest) return;
-    addLine(streak.from, streak.to, streak.width, view, Shape::Spark, packed(color));
+    addLine(streak.from, streak.to, streak.width, view, color, true);
 }
 
 void EffectGeometry::addTrail(const Trail& trail, double now) {
@@ -113,17 +114,29 @@ void EffectGeometry::addTrail(const Trail& trail, double now) {
     }
 }
 
-void EffectGeometry::addLine(const Vec3& tail, const Vec3& head, float width, const View& view, Shape shape,
-                             std::uint32_t color) {
+void EffectGeometry::addLine(const Vec3& tail, const Vec3& head, float width, const View& view,
+                             const Color& color, bool glows) {
     const Vec3 center = (tail + head) / 2.0F;
-    const Vec3 along = (head - tail) / 2.0F;
+    Vec3 along = (head - tail) / 2.0F;
+    if (glm::length(along) < width / 2) along = directionOr(along, view.rotation * worldUp) * (width / 2);
     // Across the line and the line of sight, so that the quad shows its whole width; seen end on, it is a
     // dot.
     const Vec3 sight = directionOr(center - view.eye, view.rotation * worldForward);
     const Vec3 side = directionOr(glm::cross(along, sight), view.rotation * worldRight);
-    const Vec3 reach =
-        glm::length(along) > width / 2 ? along : directionOr(along, view.rotation * worldUp) * (width / 2);
-    add({center, side * (width / 2), reach}, shape, color, true);
+    // A line thinner than a pixel or two would break up as it crosses them: far off, it is drawn wider and
+    // fainter, each end by itself.
+    const auto endAt = [&](const Vec3& point) {
+        const float metresPerPixel =
+            (view.hasPerspective ? glm::distance(point, view.eye) : 1) / view.focalLength;
+        const float drawn = std::max(width, thinnestLinePixels * metresPerPixel);
+        return std::pair(side * (drawn / 2), packed(withOpacity(color, fraction(width, drawn))));
+    };
+    const auto [tailSide, tailColor] = endAt(center - along);
+    const auto [headSide, headColor] = endAt(center + along);
+    add(Quad{Vertex{center - along - tailSide, corners[0], tailColor, Shape::Spark, glows},
+             Vertex{center - along + tailSide, corners[1], tailColor, Shape::Spark, glows},
+             Vertex{center + along + headSide, corners[2], headColor, Shape::Spark, glows},
+             Vertex{center + along - headSide, corners[3], headColor, Shape::Spark, glows}});
 }
 
 EffectGeometry::Axes EffectGeometry::nearerTheEye(const Axes& axes, float metres, const View& view) {

@@ -49,8 +49,8 @@ private:
     void addStreak(const Effects::Streak& streak, const View& view, double now);
     void addTrail(const Trail& trail, double now);
     /// A line from `tail` to `head`, as wide as `width`, turned to face the eye.
-    void addLine(const Vec3& tail, const Vec3& head, float width, const View& view, Shape shape,
-                 std::uint32_t color);
+    void addLine(const Vec3& tail, const Vec3& head, float width, const View& view, const Color& color,
+                 bool glows);
     /// Moved that far toward the eye, no more than halfway, and shrunk to cover the same pixels.
     static Axes nearerTheEye(const Axes& axes, float metres, const View& view);
     void add(const Axes& axes, Shape shape, std::uint32_t color, bool glows);

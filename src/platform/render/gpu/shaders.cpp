@@ -283,8 +283,9 @@ const int ring = 4;
 float coverage(vec2 p) {
     float squared = dot(p, p);
     if (shape == puff) {
+        // Smoke is thick to its edge; a glowing puff is a flame or a flash, hottest in its middle.
         float inside = clamp(1.0 - squared, 0.0, 1.0);
-        return inside * inside * (3.0 - 2.0 * inside);
+        return tint.a > 0.0 ? inside * inside * (3.0 - 2.0 * inside) : inside * inside;
     }
     if (shape == chip) {
         // A shard, pointed at both ends and widest a little past its middle, with a hard edge.
@@ -293,15 +294,15 @@ float coverage(vec2 p) {
     }
     if (shape == spark) {
         float along = p.y * 0.5 + 0.5;
-        return (1.0 - p.x * p.x) * along * along * (1.0 - smoothstep(0.8, 1.0, p.y));
+        return (1.0 - p.x * p.x) * along * (1.0 - smoothstep(0.8, 1.0, p.y));
     }
     float radius = sqrt(squared);
     if (shape == star) {
-        float core = clamp(1.0 - radius * 2.2, 0.0, 1.0);
+        float core = 1.0 - smoothstep(0.0, 0.5, radius);
         float rays = clamp(1.0 - abs(p.x * p.y) * 60.0, 0.0, 1.0) * (1.0 - radius);
         vec2 q = vec2(p.x + p.y, p.x - p.y) * 0.7071;
         float diagonals = clamp(1.0 - abs(q.x * q.y) * 120.0, 0.0, 1.0) * clamp(1.0 - radius * 1.6, 0.0, 1.0);
-        return min(core * (2.0 - core) + rays + diagonals * 0.6, 1.0);
+        return min(core + rays + diagonals * 0.6, 1.0);
     }
     if (shape == ring) {
         float band = clamp(1.0 - abs(radius - 0.8) * 6.0, 0.0, 1.0);

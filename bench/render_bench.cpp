@@ -45,8 +45,8 @@ constexpr std::string_view fight = R"(
         end
         for i = 0, 3 do emit(effects.smoke, 5, i * 4 - 6, 0.5, 14) end
         for i = 0, 1 do emit(effects.fire, 14, i * 5 - 5, 0.3, 14) end
-        emit(effects.muzzleFlash, 10, 0.4, 1.3, -2.5, -80)
-        for i = 0, 3 do emit(effects.blood, 5, i * 1.5 - 2, 1.3, 6, -90) end
+        emit(effects.muzzleFlash, 10, 0.4, 1.3, -2.5, 80)
+        for i = 0, 3 do emit(effects.blood, 5, i * 1.5 - 2, 1.3, 3.6, -90) end
         for i = 0, 2 do emit(effects.sparks, 5, i * 3 - 3, 1, 9, -90) end
         emit(effects.explosion, 1, 3, 0, 16)
         return table.unpack(list)

@@ -283,9 +283,10 @@ const int ring = 4;
 float coverage(vec2 p) {
     float squared = dot(p, p);
     if (shape == puff) {
-        // Smoke is thick to its edge; a glowing puff is a flame or a flash, hottest in its middle.
+        // Smoke thins out toward its edge without a rim; a glowing puff is a flame or a flash, hottest in its
+        // middle.
         float inside = clamp(1.0 - squared, 0.0, 1.0);
-        return tint.a > 0.0 ? inside * inside * (3.0 - 2.0 * inside) : inside * inside;
+        return tint.a > 0.0 ? inside * sqrt(inside) : inside * inside;
     }
     if (shape == chip) {
         // A shard, pointed at both ends and widest a little past its middle, with a hard edge.

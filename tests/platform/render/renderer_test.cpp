@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/render/drawing/draw_list.h"
+#include "platform/render/effects/effects.h"
 #include "platform/render/gpu/renderer.h"
 #include "platform/render/gpu/screen.h"
 #include "platform/render/gpu/shader_program.h"
@@ -62,9 +63,13 @@ private:
     std::unique_ptr<Renderer> renderer_;
 };
 
-testing::AssertionResult hasColor(const Picture& picture, IVec2 at, Rgb expected) {
+Rgb colorAt(const Picture& picture, IVec2 at) {
     const std::uint32_t pixel = picture.pixels.at(static_cast<std::size_t>(at.y * picture.width + at.x));
-    const Rgb actual{int(pixel & 0xFF), int(pixel >> 8 & 0xFF), int(pixel >> 16 & 0xFF)};
+    return {int(pixel & 0xFF), int(pixel >> 8 & 0xFF), int(pixel >> 16 & 0xFF)};
+}
+
+testing::AssertionResult hasColor(const Picture& picture, IVec2 at, Rgb expected) {
+    const Rgb actual = colorAt(picture, at);
     for (std::size_t i = 0; i < 3; ++i) {
         if (std::abs(actual[i] - expected[i]) > 3) {
             return testing::AssertionFailure()
@@ -187,6 +192,55 @@ TEST_F(OffscreenPicture, LetteringShowsFromTheFrontOnly) {
         picture(sign, plainAir,
                 R"({ name = "Eye", position = { 0, 0, 10 }, rotation = { 0, 180, 0 }, { "Camera" } })");
     EXPECT_TRUE(hasColor(behind, middle + IVec2{0, 2}, {192, 208, 224}));
+}
+
+/// An unlit wall 10 m ahead, behind whatever effects a test plays.
+std::string wallOf(std::string_view color) {
+    return fmt::format(R"({{ name = "Wall", {{ "MeshRenderer", material = {{ isUnlit = true }},
+        model = shapes.box({{ 0, 0, 10 }}, {{ 12, 8, 1 }}, "{}") }} }})",
+                       color);
+}
+
+/// One particle 1 m across that stays where it is born for a second.
+std::shared_ptr<ParticleEffect> stillParticle(ParticleLook look, const Color& color, bool glows) {
+    return std::make_shared<ParticleEffect>(ParticleEffect{
+        {.look = look, .count = 1, .life{1, 1}, .speed{0, 0}, .size = 1, .color = color, .glows = glows}});
+}
+
+TEST_F(OffscreenPicture, GlowingBurstLightsUpWhereItIsUnlessAWallHidesIt) {
+    picture(wallOf("#000000"));
+    const auto flash = stillParticle(ParticleLook::Star, Color{1, 0.5F, 0, 1}, true);
+    scene().system<Effects>().emit(flash, {0, 0, 5});
+    scene().system<Effects>().emit(flash, {3, 0, 12});  // 39 pixels right of the middle, behind the wall.
+    const Picture lit = draw();
+
+    EXPECT_TRUE(hasColor(lit, middle, {255, 128, 0}));
+    EXPECT_TRUE(hasColor(lit, middle + IVec2{39, 0}, {0, 0, 0}));
+    EXPECT_TRUE(hasColor(lit, middle - IVec2{39, 0}, {0, 0, 0}));
+}
+
+TEST_F(OffscreenPicture, SeeThroughParticleCoversPartOfWhatIsBehind) {
+    picture(wallOf("#ffffff"));
+    scene().system<Effects>().emit(stillParticle(ParticleLook::Chip, Color{0, 0, 0, 0.5F}, false), {0, 0, 5});
+
+    EXPECT_TRUE(hasColor(draw(), middle, {128, 128, 128}));
+}
+
+TEST_F(OffscreenPicture, TracerShowsBetweenItsEndsBrightestAtItsHead) {
+    picture(wallOf("#000000"));
+    scene().system<Effects>().streak({-2, 0, 5}, {2, 0, 5}, 0.3F, Color{1, 0, 0, 1}, 1);
+    const Picture shot = draw();
+
+    // Its ends are 62 pixels either side of the middle, and it is 9 pixels wide.
+    const int nearTail = colorAt(shot, middle - IVec2{47, 0})[0];
+    const int halfway = colorAt(shot, middle)[0];
+    const int nearHead = colorAt(shot, middle + IVec2{47, 0})[0];
+    EXPECT_LT(nearTail, halfway);
+    EXPECT_GT(halfway, 30);
+    EXPECT_GT(nearHead, 150);
+    EXPECT_TRUE(hasColor(shot, middle + IVec2{47, 8}, {0, 0, 0}));
+    EXPECT_TRUE(hasColor(shot, middle + IVec2{72, 0}, {0, 0, 0}));
+    EXPECT_TRUE(hasColor(shot, middle - IVec2{72, 0}, {0, 0, 0}));
 }
 
 TEST_F(OffscreenPicture, ABrokenShaderNamesItselfAndTheFault) {

@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "platform/render/drawing/draw_list.h"
+#include "platform/render/effects/effects.h"
 #include "platform/render/gpu/renderer.h"
 #include "platform/render/gpu/screen.h"
 #include "playtest/driver/script.h"
@@ -48,6 +49,16 @@ private:
 void definePictureFunctions(Script& script) {
     auto photographer = std::make_shared<Photographer>(script.game());
     script.define("screenshot", [photographer](Call& call) { photographer->takePicture(call.text(1)); });
+    // streak(from_x, from_y, from_z, to_x, to_y, to_z, width, seconds [, red, green, blue]): a tracer,
+    // white unless a colour is given.
+    script.define("streak", [&game = script.game()](Call& call) {
+        const auto number = [&](int index) { return static_cast<float>(call.number(index)); };
+        const auto channel = [&](int index) { return call.has(index) ? number(index) : 1.0F; };
+        const Vec3 from{number(1), number(2), number(3)};
+        const Vec3 to{number(4), number(5), number(6)};
+        const Color color{channel(9), channel(10), channel(11), 1};
+        game.scene().system<Effects>().streak(from, to, number(7), color, number(8));
+    });
 }
 
 }  // namespace holdout

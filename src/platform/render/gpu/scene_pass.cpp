@@ -98,6 +98,7 @@ void ScenePass::draw(Scene& scene, IVec2 pixels) {
         glViewport(0, 0, pixels.x, pixels.y);
     }
     drawSeen(view, lighting, sun ? &*sun : nullptr, pixels);
+    effects_.draw(scene, view, lighting);
     meshes_.endFrame();
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/render/gpu/draw_order.h"
+#include "platform/render/gpu/effect_pass.h"
 #include "platform/render/gpu/mesh_cache.h"
 #include "platform/render/gpu/placed_meshes.h"
 #include "platform/render/gpu/shader_program.h"
@@ -14,7 +15,8 @@ namespace holdout {
 class Scene;
 struct Lighting;
 
-/// Draws a scene's meshes through its camera, in the light of its atmosphere, with the sky behind them.
+/// Draws a scene's meshes through its camera, in the light of its atmosphere, with the sky behind them and
+/// its passing effects over them.
 class ScenePass {
 public:
     ScenePass();
@@ -47,6 +49,7 @@ private:
     MeshUniforms casterUniforms_;
     ShadowMap shadowMap_;
     SignPass signs_;
+    EffectPass effects_;
     MeshCache meshes_;
     PlacedMeshes placed_;
 };

@@ -11,6 +11,13 @@ enum MeshAttribute : unsigned {
     jointAttribute = 2,
     colorAttribute = 3
 };
+/// And those of effects.
+enum EffectAttribute : unsigned {
+    effectPositionAttribute = 0,
+    shapePointAttribute = 1,
+    shapeKindAttribute = 2,
+    effectColorAttribute = 3
+};
 /// And those of the interface.
 enum InterfaceAttribute : unsigned { screenAttribute = 0, texelAttribute = 1, tintAttribute = 2 };
 
@@ -22,6 +29,8 @@ ShaderSource shadowCasterShader();
 ShaderSource signShader();
 /// The gradient behind everything.
 ShaderSource skyShader();
+/// Particles, tracers and trails, shaped by the fragment shader.
+ShaderSource effectShader();
 /// Flat shapes and letters from the atlas.
 ShaderSource interfaceShader();
 

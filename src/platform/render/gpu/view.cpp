@@ -56,13 +56,15 @@ View cameraView(const Camera& camera, IVec2 pixels, float farthest) {
     projection[2][3] = 1;
 
     const Object& eye = camera.object();
-    return {projection * viewMatrix(eye.position(), eye.rotation()), eye.position(), focal, true};
+    return {projection * viewMatrix(eye.position(), eye.rotation()), eye.position(), focal, true,
+            eye.rotation()};
 }
 
 View parallelView(const Vec3& center, const Quat& rotation, const Vec3& halfSize, float texelsAcross) {
     Mat4 projection{1};
     for (int axis = 0; axis < 3; ++axis) projection[axis][axis] = 1 / halfSize[axis];
-    return {projection * viewMatrix(center, rotation), center, texelsAcross / (2 * halfSize.x), false};
+    return {projection * viewMatrix(center, rotation), center, texelsAcross / (2 * halfSize.x), false,
+            rotation};
 }
 
 }  // namespace holdout

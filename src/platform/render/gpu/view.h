@@ -28,6 +28,8 @@ struct View {
     /// without perspective.
     float focalLength = 1;
     bool hasPerspective = true;
+    /// Its x is the screen's right, its y the screen's up and its z the way it looks.
+    Quat rotation = noRotation;
 
     Frustum frustum() const { return Frustum(viewProjection); }
     /// How far the box is from the eye: 0 if the eye is inside it.

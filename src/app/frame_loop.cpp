@@ -42,7 +42,7 @@ void playInWindow(Game& game) {
         game.drawInterface(interface);
         renderer.draw(game.scene(), interface, screen.pixelSize());
         screen.present();
-        std::this_thread::sleep_until(now + shortestFrame);
+        if (!screen.isPacedByDisplay()) std::this_thread::sleep_until(now + shortestFrame);
     }
 }
 

@@ -86,12 +86,15 @@ TEST_F(Fighting, AGrenadeHurtsLessTowardTheEdgeAndNotBehindAWall) {
     // Whatever the throw, set it down between them and let it go off.
     grenade->setPosition({0, 0.1F, 7});
     grenade->find<Explosion>()->explode();
+    wait(0.5);
 
     EXPECT_EQ(deaths(), 1) << "the one beside it";
     EXPECT_GT(health("Far"), 10);
     EXPECT_LT(health("Far"), 100);
     EXPECT_FLOAT_EQ(health("Hidden"), 100);
     EXPECT_FLOAT_EQ(health("Player"), 400) << "six metres away and out of reach";
+    EXPECT_GT(position("Far").x, 4.6F) << "thrown back";
+    EXPECT_NEAR(position("Hidden").x, -3, 0.01) << "sheltered";
 }
 
 TEST_F(Fighting, ABladeStrikesAfterItsWindUpAndPacesItsBlows) {

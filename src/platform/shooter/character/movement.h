@@ -40,6 +40,8 @@ public:
     virtual bool isGrounded() const { return true; }
     virtual bool isJumping() const { return false; }
     virtual bool isRolling() const { return false; }
+    /// Knocks the character along the ground by that many m/s, which fade away over a moment.
+    void shove(const Vec3& velocity) { knock_ += flattened(velocity); }
 
     bool isCrouched() const { return crouched_; }
     void setCrouched(bool crouched) { crouched_ = crouched; }
@@ -61,14 +63,17 @@ protected:
     void onUpdate() override;
     Character& character() const { return *character_; }
 
-    /// The velocity over the ground to accelerate toward, at most `fastestOnFoot`.
+    /// The velocity over the ground to accelerate toward: at most `fastestOnFoot`, and any knock on top.
     Vec3 wantedVelocity() const;
+    /// Lets a knock fade for a fixed step.
+    void fadeKnock(float seconds);
 
 private:
     void face(const Vec3& direction, float share);
 
     Ref<Character> character_;
     Vec3 wish_{0};
+    Vec3 knock_{0};
     double lockedUntil_ = 0;
     double slowedUntil_ = 0;
     double turnedAt_ = -1;

@@ -1,5 +1,6 @@
 #include "platform/physics/colliders.h"
 #include "platform/scene/registry.h"
+#include "platform/shooter/character/movement.h"
 #include "platform/shooter/combat/explosion.h"
 #include "platform/shooter/items/inventory.h"
 #include "platform/shooter/items/melee_weapon.h"
@@ -61,6 +62,17 @@ TEST_F(Fighting, DeathComesOnceAndTheDeadStopBullets) {
 
     frame();
     EXPECT_FALSE(physics().raycast({{0, 1, 0}, worldForward}, 10)) << "the corpse is no obstacle";
+}
+
+TEST_F(Fighting, AHailOfShotsHoldsAZombieBackWithoutFlingingIt) {
+    buildFight("", {{"Dummy", "{ 0, 0, 3 }"}});
+    character("Dummy").health().maximum = character("Dummy").health().current = 1e6F;
+    for (int shot = 0; shot < 100; ++shot) {
+        character("Dummy").health().damage({1, Vec3{0}, {0, 0, 1}});
+        wait(0.05);
+    }
+    EXPECT_LT(glm::length(character("Dummy").movement().velocity()), Movement::hardestKnock + 0.01F);
+    EXPECT_GT(position("Dummy").z, 10);
 }
 
 TEST_F(Fighting, ACorpseIsRemovedAfterItsTime) {

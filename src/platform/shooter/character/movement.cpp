@@ -39,6 +39,12 @@ Quat Movement::desiredRotation() const {
     return isMoving() ? lookRotation(wish_) : object().rotation();
 }
 
+void Movement::shove(const Vec3& velocity) {
+    knock_ += flattened(velocity);
+    const float strength = glm::length(knock_);
+    if (strength > hardestKnock) knock_ *= hardestKnock / strength;
+}
+
 void Movement::fadeKnock(float seconds) {
     constexpr float knockFade = 10;  // m/s²
     knock_ = moveTowards(knock_, Vec3{0}, knockFade * seconds);

@@ -12,6 +12,7 @@ class Movement : public Component {
 public:
     /// No speed on foot may pass it: above it a touch of the stick would break the game's pace.
     static constexpr float fastestOnFoot = 5;  ///< m/s
+    static constexpr float hardestKnock = 6;   ///< m/s
 
     float walkSpeed = 3;       ///< m/s
     float runSpeed = 4.9F;     ///< m/s
@@ -40,8 +41,9 @@ public:
     virtual bool isGrounded() const { return true; }
     virtual bool isJumping() const { return false; }
     virtual bool isRolling() const { return false; }
-    /// Knocks the character along the ground by that many m/s, which fade away over a moment.
-    void shove(const Vec3& velocity) { knock_ += flattened(velocity); }
+    /// Knocks the character along the ground by that many m/s, which fade away over a moment. Knocks add up
+    /// to no more than `hardestKnock`, so that a hail of bullets holds a zombie back but does not fling it.
+    void shove(const Vec3& velocity);
 
     bool isCrouched() const { return crouched_; }
     void setCrouched(bool crouched) { crouched_ = crouched; }

@@ -148,13 +148,12 @@ TEST_F(Hunting, APatrollerFarFromItsRoundWalksToItsStartAndThenGoesRound) {
     EXPECT_GT(position("Zombie").z, 1) << "it has left the first point for the second";
 }
 
-TEST_F(Hunting, AWaypointPathWithoutPointsIsNoPath) {
-    buildHunt(
-        "{ 30, 0, 30 }", "{ -20, 0, 0 }",
-        R"(waypointPath = "Round", FieldOfView = { Radius = 10, Angle = 60 }, destination = { -20, 0, 0 })",
-        R"({ name = "Round", position = { 5, 0, 0 }, { "WaypointPath" } })");
+TEST_F(Hunting, AWaypointPathWithoutPointsIsNoPathAndWithoutADestinationItStands) {
+    buildHunt("{ 30, 0, 30 }", "{ -20, 0, 0 }",
+              R"(waypointPath = "Round", FieldOfView = { Radius = 10, Angle = 60 })",
+              R"({ name = "Round", position = { 5, 0, 0 }, { "WaypointPath" } })");
     wait(2);
-    EXPECT_TRUE(isNear(position("Zombie"), {-20, 0, 0}, 0.05F)) << "it stands where it was told to be";
+    EXPECT_TRUE(isNear(position("Zombie"), {-20, 0, 0}, 0.05F)) << "it stands where it began";
     EXPECT_TRUE(brain().FollowingAIPath);
 }
 

@@ -88,6 +88,30 @@ TEST_F(Queries, OverlapsGoByTheShapeAndListAColliderOnce) {
     EXPECT_THAT(namesOf(physics().overlapBox({2, 5, 0}, plank, fromEuler({0, 90, 0}))), ElementsAre("Ball"));
 }
 
+TEST_F(Queries, AWideSearchForAFewAmongACrowdFindsThemWhereTheyAreNow) {
+    std::string crowd;
+    for (int i = 0; i < 30; ++i) {
+        crowd += fmt::format(R"({{ name = "Member {}", layer = layers.character, position = {{ {}, 1, 0 }},
+            {{ "RigidBody", kinematic = true }}, {{ "SphereCollider" }} }},)",
+                             i, i * 2 - 30);
+    }
+    build(crowd + R"(
+        { name = "Near", layer = layers.player, position = { 5, 1, 5 }, { "RigidBody" }, { "SphereCollider" } },
+        { name = "Far", layer = layers.player, position = { 90, 1, 0 }, { "RigidBody" }, { "SphereCollider" } },
+        { name = "Post", layer = layers.player, position = { -5, 1, 5 }, { "SphereCollider" } })");
+    frame();
+    const QueryFilter players{LayerMask::of({layer::player})};
+    EXPECT_THAT(namesOf(physics().overlapSphere({0, 1, 0}, 40, players)),
+                UnorderedElementsAre("Near", "Post"));
+
+    object("Far").setPosition({20, 1, 0});
+    object("Post").destroy();
+    frame();
+    EXPECT_THAT(namesOf(physics().overlapSphere({0, 1, 0}, 40, players)),
+                UnorderedElementsAre("Near", "Far"));
+    EXPECT_EQ(physics().overlapSphere({0, 1, 0}, 40, {LayerMask::of({layer::character})}).size(), 30);
+}
+
 TEST_F(Queries, SceneryIsFoundWhereItHasBeenMovedAndGrown) {
     build(R"({ name = "Gate", position = { 0, 5, 0 }, { "BoxCollider" } })");
     frame();

@@ -1,5 +1,6 @@
 #include "platform/physics/colliders.h"
 #include "platform/scene/registry.h"
+#include "platform/shooter/character/movement.h"
 #include "platform/shooter/combat/explosion.h"
 #include "platform/shooter/items/inventory.h"
 #include "platform/shooter/items/melee_weapon.h"
@@ -63,6 +64,17 @@ TEST_F(Fighting, DeathComesOnceAndTheDeadStopBullets) {
     EXPECT_FALSE(physics().raycast({{0, 1, 0}, worldForward}, 10)) << "the corpse is no obstacle";
 }
 
+TEST_F(Fighting, AHailOfShotsHoldsAZombieBackWithoutFlingingIt) {
+    buildFight("", {{"Dummy", "{ 0, 0, 3 }"}});
+    character("Dummy").health().maximum = character("Dummy").health().current = 1e6F;
+    for (int shot = 0; shot < 100; ++shot) {
+        character("Dummy").health().damage({1, Vec3{0}, {0, 0, 1}});
+        wait(0.05);
+    }
+    EXPECT_LT(glm::length(character("Dummy").movement().velocity()), Movement::hardestKnock + 0.01F);
+    EXPECT_GT(position("Dummy").z, 10);
+}
+
 TEST_F(Fighting, ACorpseIsRemovedAfterItsTime) {
     buildFight("", {{"Dummy", "{ 0, 0, 3 }"}});
     character("Dummy").corpseSeconds = 2;
@@ -86,12 +98,15 @@ TEST_F(Fighting, AGrenadeHurtsLessTowardTheEdgeAndNotBehindAWall) {
     // Whatever the throw, set it down between them and let it go off.
     grenade->setPosition({0, 0.1F, 7});
     grenade->find<Explosion>()->explode();
+    wait(0.5);
 
     EXPECT_EQ(deaths(), 1) << "the one beside it";
     EXPECT_GT(health("Far"), 10);
     EXPECT_LT(health("Far"), 100);
     EXPECT_FLOAT_EQ(health("Hidden"), 100);
     EXPECT_FLOAT_EQ(health("Player"), 400) << "six metres away and out of reach";
+    EXPECT_GT(position("Far").x, 4.6F) << "thrown back";
+    EXPECT_NEAR(position("Hidden").x, -3, 0.01) << "sheltered";
 }
 
 TEST_F(Fighting, ABladeStrikesAfterItsWindUpAndPacesItsBlows) {

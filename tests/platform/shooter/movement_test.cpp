@@ -75,6 +75,18 @@ TEST_F(Moving, AWallStopsTheCapsule) {
     EXPECT_NEAR(position("Player").z, 3 - 0.05 - 0.35, 0.05);
 }
 
+TEST_F(Moving, AKerbIsSteppedOntoButAWaistHighBoxIsNot) {
+    build(R"(rig.player { position = { 0, 0, 0 } },
+             { name = "Kerb", position = { 0, 0.1, 3 }, { "BoxCollider", size = { 10, 0.2, 2 } } },
+             { name = "Box", position = { 0, 0.5, 8 }, { "BoxCollider", size = { 10, 1, 2 } } })");
+    wait(0.5);
+    hold(Action::Move, Vec2{0, 1});
+    wait(1.2);
+    EXPECT_NEAR(position("Player").y, 0.2, 0.05) << "on the kerb";
+    wait(3);
+    EXPECT_NEAR(position("Player").z, 7 - 0.35, 0.1) << "stopped by the box";
+}
+
 TEST_F(Moving, MovesAreRelativeToTheCamera) {
     component<CameraController>("Camera Rig").yawTarget = 90;
     wait(0.5);

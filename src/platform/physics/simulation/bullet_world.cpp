@@ -84,9 +84,42 @@ bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* first,
            world.collide(Occupant::behind(*first), Occupant::behind(*second));
 }
 
+void BulletWorld::add(btCollisionObject& object, LayerMask layers) {
+    // The filter group carries the layers, so that a search can pass the object by without reading it.
+    world_.addCollisionObject(&object, static_cast<int>(layers.bits), -1);
+    enlist(object, layers);
+}
+
+void BulletWorld::add(btRigidBody& body, LayerMask layers) {
+    world_.addRigidBody(&body, static_cast<int>(layers.bits), -1);
+    enlist(body, layers);
+}
+
+void BulletWorld::enlist(btCollisionObject& object, LayerMask layers) {
+    ++objectCount_;
+    for (int each = 0; each < layer::count; ++each) {
+        if (layers.contains(each)) byLayer_[static_cast<std::size_t>(each)].push_back(&object);
+    }
+}
+
+std::size_t BulletWorld::countOn(LayerMask layers) const {
+    std::size_t count = 0;
+    for (int each = 0; each < layer::count; ++each) {
+        if (layers.contains(each)) count += byLayer_[static_cast<std::size_t>(each)].size();
+    }
+    return count;
+}
+
 void BulletWorld::remove(btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (proxy == nullptr) return;
+    for (auto& listed : byLayer_) {
+        if (const auto found = std::ranges::find(listed, &object); found != listed.end()) {
+            *found = listed.back();
+            listed.pop_back();
+        }
+    }
+    --objectCount_;
     const Occupant& leaving = Occupant::behind(object);
     searchBox(broadphase_, proxy->m_aabbMin, proxy->m_aabbMax, [&](const btBroadphaseProxy& near) {
         const auto& neighbour = *static_cast<const btCollisionObject*>(near.m_clientObject);
@@ -131,6 +164,21 @@ bool BulletWorld::collide(const Occupant& first, const Occupant& second) const {
 }
 
 void BulletWorld::visitWithin(const Bounds& area, LayerMask layers, const Visit& visit) {
+    // A few objects on the layers wanted are quicker to try one by one than the tree of all.
+    constexpr std::size_t treeShare = 4;
+    if (countOn(layers) * treeShare < objectCount_) {
+        const btVector3 low = toBullet(area.center - area.extents);
+        const btVector3 high = toBullet(area.center + area.extents);
+        for (int each = 0; each < layer::count; ++each) {
+            if (!layers.contains(each)) continue;
+            for (btCollisionObject* object : byLayer_[static_cast<std::size_t>(each)]) {
+                const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
+                if (TestAabbAgainstAabb2(low, high, proxy.m_aabbMin, proxy.m_aabbMax))
+                    visit(Occupant::behind(*object));
+            }
+        }
+        return;
+    }
     const auto wanted = static_cast<int>(layers.bits);
     searchBox(broadphase_, toBullet(area.center - area.extents), toBullet(area.center + area.extents),
               [&](const btBroadphaseProxy& proxy) {

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -23,6 +24,9 @@ public:
 
     btDiscreteDynamicsWorld& bullet() { return world_; }
 
+    /// Puts an occupant's object in, with the layers of its pieces.
+    void add(btCollisionObject& object, LayerMask layers);
+    void add(btRigidBody& body, LayerMask layers);
     /// Takes the object out and wakes what may have rested on it.
     void remove(btCollisionObject& object);
 
@@ -31,8 +35,8 @@ public:
     /// Whether two occupants, neither of them a trigger, keep each other out.
     bool collide(const Occupant& first, const Occupant& second) const;
 
-    /// Visits the occupants whose bounding boxes reach into the area.
-    /// Visits what may have a piece on one of `layers` near `area`.
+    /// Visits the occupants whose bounding boxes reach into the area and that may have a piece on one of
+    /// `layers`, some of them more than once.
     void visitWithin(const Bounds& area, LayerMask layers, const Visit& visit);
     /// Considers only what may have a piece on one of `layers`.
     std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept,
@@ -54,6 +58,8 @@ private:
     };
 
     void forgetContactsWithin(const Object& object);
+    void enlist(btCollisionObject& object, LayerMask layers);
+    std::size_t countOn(LayerMask layers) const;
 
     PairFilter pairFilter_;
     btDefaultCollisionConfiguration configuration_;
@@ -62,6 +68,9 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<std::pair<Ref<Object>, Ref<Object>>> ignored_;
+    /// The objects with a piece on each layer, so that a wide search for a few layers need not walk the tree.
+    std::array<std::vector<btCollisionObject*>, layer::count> byLayer_;
+    std::size_t objectCount_ = 0;
 };
 
 }  // namespace holdout

@@ -81,8 +81,7 @@ void DynamicBody::rebuildIfRequested() {
     buildForm();
     applySettings();
     placeBullet();
-    // The filter group carries the layers, so that a search can pass the body by without reading it.
-    simulation_.world.bullet().addRigidBody(&bullet_, static_cast<int>(pieceLayers_.bits), -1);
+    simulation_.world.add(bullet_, pieceLayers_);
 }
 
 void DynamicBody::gatherPieces() {

@@ -24,7 +24,7 @@ Follower::Follower(BulletWorld& world, Collider& collider, const Shape& shape, M
     bullet_.setRestitution(1);
     // To Bullet it is static and asleep, so that a step spends nothing on it.
     bullet_.setActivationState(ISLAND_SLEEPING);
-    world_.bullet().addCollisionObject(&bullet_, static_cast<int>(pieceLayers_.bits), -1);
+    world_.add(bullet_, pieceLayers_);
 }
 
 Follower::~Follower() {

@@ -19,6 +19,7 @@ constexpr double quickestRefresh = 0.25;  // s
 void AiBrain::onCreate() {
     character_ = object().find<Character>();
     character_->isAiDriven = true;
+    if (destination == Vec3{0}) destination = object().position();
     const float period = std::max(pathRefreshSeconds, 0.05F);
     // A random phase spreads a crowd's searches over the frames.
     callEvery("recalculatePath", random().real(0, period), period, [this] { recalculatePath(); });

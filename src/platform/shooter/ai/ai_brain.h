@@ -22,7 +22,8 @@ constexpr auto namesOf(PathEnd) {
 /// walkable ground round obstacles, keeps them fresh as the destination moves, and patrols a waypoint path.
 class AiBrain : public Component {
 public:
-    /// Where the path leads. A subclass sets it through `goTo`.
+    /// Where the path leads; a subclass sets it through `goTo`. Left at zero, it is where the character
+    /// starts.
     Vec3 destination{0};
     /// Unset, or set to one without points, the brain has no round to patrol.
     Ref<WaypointPath> waypointPath;

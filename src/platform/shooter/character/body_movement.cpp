@@ -70,6 +70,7 @@ void BodyMovement::onFixedUpdate() {
         character().playAction("Jump", 0);
     }
     body_->setVelocity({over.x, rise, over.z});
+    fadeKnock(step);
 }
 
 void BodyMovement::describe(Description<BodyMovement>& description) {

@@ -85,6 +85,7 @@ void Character::playAction(std::string_view state, int layer, float seconds) con
 }
 
 void Character::onHurt() {
+    movement_->shove(health_->lastDamage().push);
     if (health_->isDead()) {
         die();
     } else {

@@ -37,6 +37,7 @@ void GroundMovement::onFixedUpdate() {
     if (character().isDead()) onDisable();
     const float step = time().delta();
     velocity_ = moveTowards(velocity_, wantedVelocity(), acceleration * step);
+    fadeKnock(step);
     const Vec3 from = object().position();
     Vec3 shift = velocity_ * step;
     if (!isLocked())

@@ -39,16 +39,28 @@ Quat Movement::desiredRotation() const {
     return isMoving() ? lookRotation(wish_) : object().rotation();
 }
 
+void Movement::shove(const Vec3& velocity) {
+    knock_ += flattened(velocity);
+    const float strength = glm::length(knock_);
+    if (strength > hardestKnock) knock_ *= hardestKnock / strength;
+}
+
+void Movement::fadeKnock(float seconds) {
+    constexpr float knockFade = 10;  // m/s²
+    knock_ = moveTowards(knock_, Vec3{0}, knockFade * seconds);
+}
+
 Vec3 Movement::wantedVelocity() const {
-    if (isLocked() || character_->isDead()) return Vec3{0};
+    if (character_->isDead()) return Vec3{0};
+    if (isLocked()) return knock_;
     if (rootMotion && character_->animator() != nullptr) {
         const Vec3 animated = flattened(character_->animator()->rootVelocity());
         const float speed = glm::length(animated);
-        return speed > fastestOnFoot ? animated * (fastestOnFoot / speed) : animated;
+        return (speed > fastestOnFoot ? animated * (fastestOnFoot / speed) : animated) + knock_;
     }
     float speed = crouched_ ? crouchSpeed : (wantsToRun_ ? runSpeed : walkSpeed);
     if (time().now() < slowedUntil_) speed *= slowedShare_;
-    return wish_ * std::min(speed, fastestOnFoot);
+    return wish_ * std::min(speed, fastestOnFoot) + knock_;
 }
 
 void Movement::onUpdate() {

@@ -12,6 +12,7 @@ class Movement : public Component {
 public:
     /// No speed on foot may pass it: above it a touch of the stick would break the game's pace.
     static constexpr float fastestOnFoot = 5;  ///< m/s
+    static constexpr float hardestKnock = 6;   ///< m/s
 
     float walkSpeed = 3;       ///< m/s
     float runSpeed = 4.9F;     ///< m/s
@@ -40,6 +41,9 @@ public:
     virtual bool isGrounded() const { return true; }
     virtual bool isJumping() const { return false; }
     virtual bool isRolling() const { return false; }
+    /// Knocks the character along the ground by that many m/s, which fade away over a moment. Knocks add up
+    /// to no more than `hardestKnock`, so that a hail of bullets holds a zombie back but does not fling it.
+    void shove(const Vec3& velocity);
 
     bool isCrouched() const { return crouched_; }
     void setCrouched(bool crouched) { crouched_ = crouched; }
@@ -61,14 +65,17 @@ protected:
     void onUpdate() override;
     Character& character() const { return *character_; }
 
-    /// The velocity over the ground to accelerate toward, at most `fastestOnFoot`.
+    /// The velocity over the ground to accelerate toward: at most `fastestOnFoot`, and any knock on top.
     Vec3 wantedVelocity() const;
+    /// Lets a knock fade for a fixed step.
+    void fadeKnock(float seconds);
 
 private:
     void face(const Vec3& direction, float share);
 
     Ref<Character> character_;
     Vec3 wish_{0};
+    Vec3 knock_{0};
     double lockedUntil_ = 0;
     double slowedUntil_ = 0;
     double turnedAt_ = -1;

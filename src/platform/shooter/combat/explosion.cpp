@@ -34,13 +34,17 @@ void Explosion::explode() {
                 character != nullptr ? character->spine().position() : health->object().position();
             const auto blocked = physics.linecast(center, aimed, {cover, Triggers::Ignore, &object()});
             if (!blocked || blocked->object().isWithin(health->object())) {
-                const float share = clamp01(glm::distance(center, health->object().position()) / radius);
-                health->damage({damage + (damage / 10 - damage) * share, center, Vec3{0}});
+                const Vec3 away = health->object().position() - center;
+                const float share = clamp01(glm::length(away) / radius);
+                const Vec3 push = directionOf(flattened(away)) * force * (1 - share);
+                health->damage({damage + (damage / 10 - damage) * share, center, push});
             }
         }
         if (Fracturable* breakable = struck.find<Fracturable>()) breakable->fracture();
+        // A character is knocked back through its damage instead.
         RigidBody* body = collider->body();
-        if (body != nullptr && !body->isKinematic() && pushed.insert(body).second) {
+        const bool isCharacter = body != nullptr && body->object().find<Character>() != nullptr;
+        if (body != nullptr && !body->isKinematic() && !isCharacter && pushed.insert(body).second) {
             body->pushByExplosion(force * body->mass(), center, radius, lift, Push::Impulse);
         }
     }

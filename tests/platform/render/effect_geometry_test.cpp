@@ -13,6 +13,7 @@ namespace holdout {
 namespace {
 
 using Quad = EffectGeometry::Quad;
+using testing::ElementsAre;
 using Shape = EffectGeometry::Shape;
 
 /// Effects in front of a camera at the origin that looks along +x, seen on a 1280 by 720 screen.
@@ -47,6 +48,10 @@ Vec3 centerOf(const Quad& quad) {
     return (quad[0].position + quad[1].position + quad[2].position + quad[3].position) / 4.0F;
 }
 
+std::array<Vec3, 4> positionsOf(const Quad& quad) {
+    return {quad[0].position, quad[1].position, quad[2].position, quad[3].position};
+}
+
 std::uint32_t opacityOf(const EffectGeometry::Vertex& vertex) {
     return vertex.color >> 24U;
 }
@@ -56,6 +61,25 @@ Spray still(ParticleLook look, float size = 1) {
     return {.look = look, .count = 1, .life{1, 1}, .speed{0, 0}, .size = size};
 }
 
+/// Whether the quad stands square to the line of sight along +x, with its corners `seen` (a share of the
+/// distance) off its middle, or at most that far if it `mayShowLess`.
+testing::AssertionResult facesTheEye(const Quad& quad, float seen, bool mayShowLess) {
+    const Vec3 center = centerOf(quad);
+    if (std::abs(center.y) + std::abs(center.z) > 1e-4F * center.x) {
+        return testing::AssertionFailure() << "its middle is off the line of sight";
+    }
+    for (const EffectGeometry::Vertex& corner : quad) {
+        const float off = glm::distance(corner.position, center) / center.x;
+        if (std::abs(corner.position.x - center.x) > 1e-4F) {
+            return testing::AssertionFailure() << "it is turned away from the eye";
+        }
+        if (mayShowLess ? off > seen + 1e-4F : std::abs(off - seen) > 1e-4F) {
+            return testing::AssertionFailure() << "a corner is " << off << " of the distance off its middle";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 TEST_F(EffectQuads, ParticlesFaceTheCameraAndCoverTheirSize) {
     for (const ParticleLook look : {ParticleLook::Puff, ParticleLook::Star, ParticleLook::Chip}) {
         build("");
@@ -63,19 +87,9 @@ TEST_F(EffectQuads, ParticlesFaceTheCameraAndCoverTheirSize) {
         const std::vector<Quad> shown = quads(0.1);
         ASSERT_EQ(shown.size(), 1) << static_cast<int>(look);
 
-        // Whatever its turn, a corner of a square 1 m across seen from 5 m lies 0.1 * sqrt 2 off its middle.
-        const Vec3 center = centerOf(shown[0]);
-        EXPECT_NEAR(center.y / center.x, 0, 1e-4F);
-        EXPECT_NEAR(center.z / center.x, 0, 1e-4F);
-        for (const EffectGeometry::Vertex& corner : shown[0]) {
-            EXPECT_NEAR(corner.position.x, center.x, 1e-4F);
-            const float seen = glm::distance(corner.position, center) / center.x;
-            if (look == ParticleLook::Chip) {
-                EXPECT_LE(seen, 0.1415F);  // Tumbling, it may show less of its length.
-            } else {
-                EXPECT_NEAR(seen, 0.1414F, 1e-4F);
-            }
-        }
+        // Whatever its turn, a corner of a square 1 m across seen from 5 m lies 0.1 * sqrt 2 off its middle;
+        // a tumbling chip may show less of its length.
+        EXPECT_TRUE(facesTheEye(shown[0], 0.1414F, look == ParticleLook::Chip)) << static_cast<int>(look);
         EXPECT_EQ(shown[0][0].shape, static_cast<Shape>(look));
     }
 }
@@ -168,14 +182,11 @@ TEST_F(EffectQuads, TrailRibbonFollowsItsSamplesAndFades) {
     std::vector<Quad> ribbon = quads();
     ASSERT_EQ(ribbon.size(), 2);
     std::ranges::sort(ribbon, {}, [](const Quad& quad) { return quad[0].position.z; });
-    for (std::size_t index = 0; index < ribbon.size(); ++index) {
-        const Trail::Sample& older = trail.samples()[index];
-        const Trail::Sample& newer = trail.samples()[index + 1];
-        EXPECT_EQ(ribbon[index][0].position, older.base);
-        EXPECT_EQ(ribbon[index][1].position, newer.base);
-        EXPECT_EQ(ribbon[index][2].position, newer.tip);
-        EXPECT_EQ(ribbon[index][3].position, older.tip);
-    }
+    const std::span<const Trail::Sample> samples = trail.samples();
+    EXPECT_THAT(positionsOf(ribbon[0]),
+                ElementsAre(samples[0].base, samples[1].base, samples[1].tip, samples[0].tip));
+    EXPECT_THAT(positionsOf(ribbon[1]),
+                ElementsAre(samples[1].base, samples[2].base, samples[2].tip, samples[1].tip));
     EXPECT_EQ(ribbon[1][2].position, Vec3(5, 1, 0.2F));
     // The newest edge has the trail's own opacity, 0.6; each older one has faded a twelfth more.
     EXPECT_EQ(opacityOf(ribbon[1][2]), 153);

@@ -111,7 +111,7 @@ TEST(Particle, SameSeedGivesTheSameParticlesAndAnotherSeedOthers) {
 TEST(Particle, StartsWithinItsRadiusAndFliesWithinItsSpread) {
     struct Case {
         float spread;
-        float narrowest;  ///< Of the degrees that the particles depart from the axis, the largest at least.
+        float widestAtLeast;  ///< Degrees: some particle leaves this far from the axis, using the spread.
     };
     for (const Case& each : std::to_array<Case>({{0, 0}, {30, 25}, {90, 80}, {180, 150}})) {
         Spray spray = scattered;
@@ -127,7 +127,7 @@ TEST(Particle, StartsWithinItsRadiusAndFliesWithinItsSpread) {
             farthestStart = std::max(farthestStart, glm::distance(particle.position, start));
             EXPECT_LE(angle, each.spread + 0.1F) << index << " of a spread of " << each.spread;
         }
-        EXPECT_GE(widest, each.narrowest) << each.spread;
+        EXPECT_GE(widest, each.widestAtLeast) << each.spread;
         EXPECT_LE(farthestStart, 0.3F + 1e-4F);
         EXPECT_GT(farthestStart, 0.25F);
     }

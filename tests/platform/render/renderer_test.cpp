@@ -226,6 +226,19 @@ TEST_F(OffscreenPicture, SeeThroughParticleCoversPartOfWhatIsBehind) {
     EXPECT_TRUE(hasColor(draw(), middle, {128, 128, 128}));
 }
 
+TEST_F(OffscreenPicture, EffectsFadeIntoTheFogLikeTheScene) {
+    // A blue fog that is complete at 10 m, and white light on the particles from every side.
+    picture("", R"({ "Atmosphere", horizon = "#0000ff", fogStart = 0, fogEnd = 10, sunColor = "#000000",
+        skyLight = "#ffffff", groundLight = "#ffffff" })");
+    // Each is drawn on its near side, 4.6 m from the eye, where the fog is 0.46 thick.
+    scene().system<Effects>().emit(stillParticle(ParticleLook::Star, Color{1, 0, 0, 1}, true), {-1, 0, 5});
+    scene().system<Effects>().emit(stillParticle(ParticleLook::Chip, Color{0, 1, 0, 1}, false), {1, 0, 5});
+    const Picture fogged = draw();
+
+    EXPECT_TRUE(hasColor(fogged, middle - IVec2{31, 0}, {137, 0, 255}));  // Less light, over the fog.
+    EXPECT_TRUE(hasColor(fogged, middle + IVec2{31, 0}, {0, 137, 118}));  // Part of the way to the fog.
+}
+
 TEST_F(OffscreenPicture, TracerShowsBetweenItsEndsBrightestAtItsHead) {
     picture(wallOf("#000000"));
     scene().system<Effects>().streak({-2, 0, 5}, {2, 0, 5}, 0.3F, Color{1, 0, 0, 1}, 1);

@@ -47,44 +47,50 @@ void EffectGeometry::build(const Effects& effects, std::span<Trail* const> trail
 
 void EffectGeometry::addBurst(const Effects::Burst& burst, const View& view, const Frustum& frustum,
                               double now) {
-    const Vec3 right = view.rotation * worldRight;
-    const Vec3 up = view.rotation * worldUp;
     const Vec3 axis = directionOr(burst.direction, worldUp);
     for (std::size_t index = 0; index < burst.effect->size(); ++index) {
         const Spray& spray = (*burst.effect)[index];
-        const auto shape = static_cast<Shape>(spray.look);
         for (int each = 0; each < spray.count; ++each) {
             const std::optional<Particle> particle = particleAt(burst, index, each, now);
-            if (!particle || particle->color.a < faintest) continue;
-            const float half = particle->size / 2;
-            const float reach =
-                shape == Shape::Spark ? half + glm::length(particle->velocity) * sparkSeconds : half;
-            if (!frustum.overlaps({particle->position, Vec3{reach}})) continue;
-            if (shape == Shape::Spark) {
-                const Vec3 flight = particle->velocity * sparkSeconds;
-                const Vec3 along = directionOr(flight, up);
-                const Vec3 tail = particle->position - along * std::max(glm::length(flight), particle->size);
-                addLine(tail, particle->position, particle->size, view, particle->color, spray.glows);
-                continue;
-            }
-            Axes axes{particle->position, right * half, up * half};
-            if (shape == Shape::Ring) {
-                const auto [across, beside] = perpendicularsOf(axis);
-                axes = nearerTheEye({particle->position, across * half, beside * half}, ringLift, view);
-            } else {
-                const float turn = glm::radians(particle->spin);
-                const float cosine = std::cos(turn);
-                const float sine = std::sin(turn);
-                axes.x = (right * cosine + up * sine) * half;
-                axes.y = (up * cosine - right * sine) * half;
-                if (shape == Shape::Chip) axes.y *= std::max(std::abs(particle->tumble), thinnestChip);
-                // A flat picture of something round: a wall or the ground then cuts it where the round
-                // thing's front would meet it, not through its middle.
-                axes = nearerTheEye(axes, half, view);
-            }
-            add(axes, shape, packed(particle->color), spray.glows);
+            if (particle && particle->color.a >= faintest) addParticle(*particle, spray, axis, view, frustum);
         }
     }
+}
+
+void EffectGeometry::addParticle(const Particle& particle, const Spray& spray, const Vec3& axis,
+                                 const View& view, const Frustum& frustum) {
+    const float half = particle.size / 2;
+    if (spray.look == ParticleLook::Spark) {
+        const Vec3 flight = particle.velocity * sparkSeconds;
+        if (!frustum.overlaps({particle.position, Vec3{half + glm::length(flight)}})) return;
+        const Vec3 along = directionOr(flight, view.rotation * worldUp);
+        const Vec3 tail = particle.position - along * std::max(glm::length(flight), particle.size);
+        addLine(tail, particle.position, particle.size, view, particle.color, spray.glows);
+        return;
+    }
+    if (!frustum.overlaps({particle.position, Vec3{half}})) return;
+    const Axes axes = spray.look == ParticleLook::Ring ? flatAbout(particle, axis, view)
+                                                       : facing(particle, spray.look, view);
+    add(axes, static_cast<Shape>(spray.look), packed(particle.color), spray.glows);
+}
+
+EffectGeometry::Axes EffectGeometry::facing(const Particle& particle, ParticleLook look, const View& view) {
+    const float half = particle.size / 2;
+    const float turn = glm::radians(particle.spin);
+    const Vec3 right = view.rotation * worldRight;
+    const Vec3 up = view.rotation * worldUp;
+    Axes axes{particle.position, (right * std::cos(turn) + up * std::sin(turn)) * half,
+              (up * std::cos(turn) - right * std::sin(turn)) * half};
+    if (look == ParticleLook::Chip) axes.y *= std::max(std::abs(particle.tumble), thinnestChip);
+    // A flat picture of something round: a wall or the ground then cuts it where the round thing's front
+    // would meet it, not through its middle.
+    return nearerTheEye(axes, half, view);
+}
+
+EffectGeometry::Axes EffectGeometry::flatAbout(const Particle& particle, const Vec3& axis, const View& view) {
+    const float half = particle.size / 2;
+    const auto [across, beside] = perpendicularsOf(axis);
+    return nearerTheEye({particle.position, across * half, beside * half}, ringLift, view);
 }
 
 void EffectGeometry::addStreak(const Effects::Streak& streak, const View& view, double now) {

@@ -11,6 +11,7 @@
 namespace holdout {
 
 class Trail;
+struct Particle;
 
 /// The quads that show a frame's passing effects: particles, tracers and trails. They are made on the
 /// processor, so that the GPU draws them all in one call, and kept far to near, so that what is seen through
@@ -46,6 +47,12 @@ private:
     };
 
     void addBurst(const Effects::Burst& burst, const View& view, const Frustum& frustum, double now);
+    void addParticle(const Particle& particle, const Spray& spray, const Vec3& axis, const View& view,
+                     const Frustum& frustum);
+    /// Turned to the eye, and about the line of sight by the particle's spin.
+    static Axes facing(const Particle& particle, ParticleLook look, const View& view);
+    /// Lying flat about `axis`.
+    static Axes flatAbout(const Particle& particle, const Vec3& axis, const View& view);
     void addStreak(const Effects::Streak& streak, const View& view, double now);
     void addTrail(const Trail& trail, double now);
     /// A line from `tail` to `head`, as wide as `width`, turned to face the eye.

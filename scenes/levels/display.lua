@@ -20,7 +20,7 @@ local function objective(options)
         ui.label { text = "/ " .. options.counter.total, style = theme.text.hud, align = "Left", left = 78,
             width = 120 },
     } or false
-    return ui.image { name = "Objective", left = margin, top = margin, width = 340, height = 92,
+    return ui.image { name = "Objective", left = margin, top = margin, width = 340, height = options.counter and 92 or 52,
         style = theme.plate.card, color = color.well,
         ui.label { name = "Objective text", text = options.objective, icon = options.icon, style = theme.text.strong,
             align = "Left", left = 16, right = 12, top = 10, height = 30 },
@@ -36,8 +36,8 @@ local function clock(options)
     } or false
 end
 
-local function health()
-    return ui.group { name = "Health", left = margin, top = margin + 92 + gap, width = 340, height = 34,
+local function health(top)
+    return ui.group { name = "Health", left = margin, top = top, width = 340, height = 34,
         { "HealthDisplay", bar = "Health bar", figure = "Health figure" },
         ui.image { sprite = icons.heart, color = color.danger, left = 0, width = 30, height = 30 },
         ui.image { name = "Health well", style = theme.plate.pill, color = color.well, left = 40, right = 86,
@@ -49,9 +49,9 @@ local function health()
     }
 end
 
-local function heldItem()
+local function heldItem(top)
     return ui.label { name = "Held item", text = "", style = theme.text.strong, align = "Left", left = margin,
-        top = margin + 92 + gap + 34 + 6, width = 340, height = 28,
+        top = top, width = 340, height = 28,
         { "HeldItemDisplay", label = "." },
     }
 end
@@ -74,13 +74,15 @@ local function hint(text)
 end
 
 return function(options)
+    local below = margin + (options.counter and 92 or 52) + gap
     return {
         { name = "Way back", { "LinkScene" } },
         { name = "Display starter", { "UserInterface_Wait_Start", User_Interface = "Display" } },
         { name = "Display", active = false,
             { "HideBanner" }, { "HideMRec" },
             ui.canvas { name = "Readouts",
-                objective(options), clock(options), health(), heldItem(), corner(), hint(options.hint),
+                objective(options), clock(options), health(below), heldItem(below + 40), corner(),
+                hint(options.hint),
                 ui.image { name = "Crosshair", sprite = icons.crosshair, color = "#ffffffd0", width = 34,
                     height = 34 },
             },

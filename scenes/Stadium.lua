@@ -3,6 +3,7 @@
 local icons = require("ui.icons")
 local level = require("levels.level")
 local palette = require("common.palette")
+local panels = require("levels.panels")
 local pickups = require("levels.pickups")
 local props = require("levels.props")
 local shapes = require("common.shapes")
@@ -87,8 +88,8 @@ local middles = { { 0, 0, 27 }, { 0, 0, -27 }, { 40, 0, 0 }, { -40, 0, 0 } }
 local function crowd(name, gates)
     return { name = name, active = false,
         zombies.crowd { name = name .. " crowd", position = { 0, 0, 0 }, size = { field[1], 6, field[2] },
-            gates = gates, sight = 120, target = start, died = died, firstDelay = 3, interval = 5,
-            shortestInterval = 1.6, quickening = 0.2, maximumAlive = 9 } }
+            gates = gates, sight = 120, target = start, died = died, firstDelay = 3, interval = 6,
+            shortestInterval = 2.4, quickening = 0.15, maximumAlive = 7 } }
 end
 
 local function firstWave()
@@ -100,20 +101,24 @@ local function firstWave()
     return wave
 end
 
+-- A long fight needs more rounds than the others: boxes all over the pitch.
+local ammunition = { { -4, -8 }, { 10, 10 }, { -20, 14 }, { 22, -6 }, { -26, -16 }, { 0, 18 }, { 28, 18 },
+    { 4, -20 }, { -10, 4 }, { 14, -2 }, { -30, 0 }, { 30, -14 } }
+
 local function supplies()
-    return { name = "Supplies",
-        pickups.ammunition("Ammunition 1", { -4, 0, -8 }), pickups.ammunition("Ammunition 2", { 10, 0, 10 }),
-        pickups.ammunition("Ammunition 3", { -20, 0, 14 }), pickups.ammunition("Ammunition 4", { 22, 0, -6 }),
-        pickups.ammunition("Ammunition 5", { -26, 0, -16 }), pickups.ammunition("Ammunition 6", { 0, 0, 18 }),
-        pickups.ammunition("Ammunition 7", { 28, 0, 18 }), pickups.ammunition("Ammunition 8", { 4, 0, -20 }),
+    local all = { name = "Supplies",
         pickups.medkit("First aid 1", { 6, 0, -4 }), pickups.medkit("First aid 2", { -14, 0, -2 }),
         pickups.medkit("First aid 3", { 16, 0, 18 }),
     }
+    for index, place in ipairs(ammunition) do
+        table.insert(all, pickups.ammunition("Ammunition " .. index, { place[1], 0, place[2] }, 48))
+    end
+    return all
 end
 
 -- A bonus that the win panel offers once.
 local bonus = ui.button { name = "Bonus", text = "BONUS +350", icon = icons.gift, face = theme.button.confirm,
-    left = 40, top = 226, width = 170, height = 48,
+    left = 40, top = panels.rowTop, width = 170, height = 48,
     onClick = { { "Bonus", "coin", "p500_coin" }, { "Bonus", active = false } },
     { "coin" },
 }

@@ -7,9 +7,12 @@ local ui = require("ui.widgets")
 local wallet = require("ui.wallet")
 
 local color, gap = theme.color, theme.gap
-local width, height = 620, 420
+local width, height = 620, 460
 
 local panels = {}
+
+-- Where the row of coins lies on a panel's face, for anything that sits beside the balance.
+panels.rowTop = 206
 
 -- An object that puts up the adverts of a panel when a panel switch turns it on.
 local function advert(name, scripts)
@@ -35,11 +38,11 @@ end
 
 local function face(options, entries)
     return ui.panel { width = width, height = height,
-        ui.image { sprite = options.icon, color = options.tint, top = 22, width = 72, height = 72 },
-        ui.label { text = options.title, style = theme.text.title, color = options.tint, top = 100, height = 60 },
+        ui.image { sprite = options.icon, color = options.tint, top = 18, width = 64, height = 64 },
+        ui.label { text = options.title, style = theme.text.title, color = options.tint, top = 86, height = 56 },
         ui.label { text = options.line, style = theme.text.body, color = color.muted, left = 48, right = 48,
-            top = 164, height = 56 },
-        wallet { top = 226, width = 190, height = 48 },
+            top = 146, height = 50 },
+        wallet { top = panels.rowTop, width = 190, height = 48 },
         table.unpack(entries),
     }
 end
@@ -50,7 +53,7 @@ local function panel(name, options, components, entries)
         face(options, entries),
         table.unpack(components),
     }
-    return { name = name .. " wrapper", modal }
+    return ui.canvas { name = name .. " wrapper", order = 10, modal }
 end
 
 -- `scene` is the level's own name, for the retry. `shown` holds the bindings run when the panel appears, and
@@ -64,7 +67,7 @@ function panels.win(options)
     }
     local entries = {
         ui.label { name = "Win pay", text = "+500", icon = icons.coin, style = theme.text.number,
-            color = color.coin, top = 226, right = 40, width = 110, height = 48 },
+            color = color.coin, top = panels.rowTop, right = 40, width = 110, height = 48 },
         ui.button { name = "Reward video", text = "WATCH A VIDEO: +2000", icon = icons.video, face = theme.button.video,
             bottom = 28 + 64 + gap, width = 360, height = 56,
             onClick = { { "Win", "Reward2000Coin", "ShowRewardVideo" } } },

@@ -125,7 +125,7 @@ function bot.fight(reach, clock)
 end
 
 -- Plays until `done()` or `seconds` of play have passed. `roam(clock)` decides what to do while no zombie is
--- within `reach`; it returns nothing.
+-- within `reach` m; it returns nothing.
 function bot.play(seconds, done, roam, reach)
     local clock = 0
     shotReady = 0

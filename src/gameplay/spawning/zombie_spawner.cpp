@@ -24,8 +24,8 @@ void ZombieSpawner::onUpdate() {
     untilNext_ -= time().delta();
     if (untilNext_ > 0 || aliveCount() >= maximumAlive) return;
     spawn();
-    interval_ = std::max(shortestInterval, interval_ - quickening);
     untilNext_ = interval_;
+    interval_ = std::max(shortestInterval, interval_ - quickening);
 }
 
 void ZombieSpawner::spawn() {

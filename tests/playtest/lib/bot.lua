@@ -136,6 +136,7 @@ function bot.play(seconds, done, roam, reach)
         clock = clock + step
     end
     bot.stop()
+    wait(0.1) -- for what the panel starts, such as the win's pay
     return done()
 end
 

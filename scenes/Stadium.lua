@@ -118,7 +118,7 @@ end
 
 -- A bonus that the win panel offers once.
 local bonus = ui.button { name = "Bonus", text = "BONUS +350", icon = icons.gift, face = theme.button.confirm,
-    left = 40, top = panels.rowTop, width = 170, height = 48,
+    left = 24, top = panels.rowTop, width = 170, height = 48,
     onClick = { { "Bonus", "coin", "p500_coin" }, { "Bonus", active = false } },
     { "coin" },
 }
@@ -126,7 +126,7 @@ local bonus = ui.button { name = "Bonus", text = "BONUS +350", icon = icons.gift
 return level.build {
     scene = "Stadium", size = size, sky = night,
     player = { position = start, yaw = 0, bonusHealth = 100 },
-    display = { objective = "SURVIVE UNTIL 02 : 01", icon = icons.clock, clock = "Clock",
+    display = { objective = "HOLD OUT TILL 02 : 01", icon = icons.clock, clock = "Clock",
         hint = "They keep coming and they know where you are. Keep moving and stay alive!" },
     timer = "Survival timer", timeOut = false,
     winLine = "The floodlights come up on an empty ground. You held out.",

@@ -67,11 +67,11 @@ function panels.win(options)
     }
     local entries = {
         ui.label { name = "Win pay", text = "+500", icon = icons.coin, style = theme.text.number,
-            color = color.coin, top = panels.rowTop, right = 40, width = 110, height = 48 },
+            color = color.coin, top = panels.rowTop, right = 24, width = 110, height = 48 },
         ui.button { name = "Reward video", text = "WATCH A VIDEO: +2000", icon = icons.video, face = theme.button.video,
             bottom = 28 + 64 + gap, width = 360, height = 56,
             onClick = { { "Win", "Reward2000Coin", "ShowRewardVideo" } } },
-        ui.label { name = "Reward paid", active = false, text = "+2000! The streets fill up again...",
+        ui.label { name = "Reward paid", active = false, text = "+2000! Here they come again...",
             icon = icons.coin, style = theme.text.strong, color = color.coin, bottom = 40, height = 40 },
         leadsOn(options),
         table.unpack(options.extra or {}),
@@ -79,16 +79,24 @@ function panels.win(options)
     return panel("Win", options, components, entries)
 end
 
+-- What a panel of a lost level suggests for the next try.
+local function tip(text)
+    return ui.label { text = text, icon = icons.star, style = theme.text.caption, color = color.accent,
+        left = 40, right = 40, top = panels.rowTop + 64, height = 44 }
+end
+
+local lostTip = "Yellow boxes hold rounds, white ones first aid. Bought weapons and levels make it easier."
+
 function panels.death(options)
     options.icon, options.tint, options.title = icons.skull, color.danger, options.title or "YOU FELL"
     return panel("Death", options, { advert("Death advert", { { "AutoBanner" }, { "Auto_MRec" } }) },
-        { leadsOn { scene = options.scene, retryFirst = true } })
+        { tip(lostTip), leadsOn { scene = options.scene, retryFirst = true } })
 end
 
 function panels.timeOut(options)
     options.icon, options.tint, options.title = icons.clock, color.accent, options.title or "TIME'S UP"
     return panel("Time-out", options, { advert("Time-out advert", { { "AutoBanner" }, { "Auto_MRec" } }) },
-        { leadsOn { scene = options.scene, retryFirst = true } })
+        { tip(lostTip), leadsOn { scene = options.scene, retryFirst = true } })
 end
 
 -- The panel switches that put up a panel's adverts and switch off the panels it replaces. `timer` is what

@@ -81,11 +81,11 @@ end
 
 -- What a panel of a lost level suggests for the next try.
 local function tip(text)
-    return ui.label { text = text, icon = icons.star, style = theme.text.caption, color = color.accent,
-        left = 40, right = 40, top = panels.rowTop + 64, height = 44 }
+    return ui.label { text = text, style = theme.text.body, size = 18, color = color.accent,
+        left = 48, right = 48, top = panels.rowTop + 60, height = 52 }
 end
 
-local lostTip = "Yellow boxes hold rounds, white ones first aid. Bought weapons and levels make it easier."
+local lostTip = "Boxes with a gold lid hold rounds, white ones first aid. Bought weapons and levels make it easier."
 
 function panels.death(options)
     options.icon, options.tint, options.title = icons.skull, color.danger, options.title or "YOU FELL"

@@ -33,7 +33,7 @@ function pickups.supply(name, position)
     return pickUp(name, position, { "_collectItem" }, {
         shapes.box({ 0, 0.3, 0 }, { 0.6, 0.6, 0.6 }, palette.teal),
         shapes.box({ 0, 0.3, 0 }, { 0.64, 0.12, 0.64 }, palette.gold, { glow = true }),
-        shapes.cylinder({ 0, 2.2, 0 }, { 0.08, 3.2, 0.08 }, "#9be03f80", { glow = true, sides = 4 }),
+        shapes.cylinder({ 0, 3.1, 0 }, { 0.22, 5, 0.22 }, "#9be03fa0", { glow = true, sides = 4 }),
     })
 end
 

@@ -125,13 +125,14 @@ function bot.fight(reach, clock)
 end
 
 -- Plays until `done()` or `seconds` of play have passed. `roam(clock)` decides what to do while no zombie is
--- within `reach` m; it returns nothing.
+-- within `reach` m, which may also be a function of nothing; `roam` returns nothing.
 function bot.play(seconds, done, roam, reach)
     local clock = 0
     shotReady = 0
     while clock < seconds and not done() do
         local armed = bot.rounds() > 0
-        if not (armed and bot.fight(reach or 26, clock)) and roam then roam(clock) end
+        local within = type(reach) == "function" and reach() or reach or 26
+        if not (armed and within > 0 and bot.fight(within, clock)) and roam then roam(clock) end
         wait(step)
         clock = clock + step
     end

@@ -3,11 +3,11 @@
 local bot = require("bot")
 local check = require("check")
 
-local function timedOut(level, seconds, roam)
+local function timedOut(level, seconds, roam, reach)
     local before = stored("SavedCash")
     load_scene(level)
     wait(1)
-    bot.play(seconds + 5, bot.ending, roam, 26)
+    bot.play(seconds + 5, bot.ending, roam, reach or 26)
     check.equal(bot.ending(), "Time-out", level .. ": the clock runs out")
     check.equal(text(named("Clock")), "00 : 00", level .. ": at nought")
     check.equal(time_scale(), 1, level .. ": a time-out stops nothing")
@@ -28,6 +28,19 @@ timedOut("Depot", 180, function()
     if bot.restock(6) then return end
     hold("Run", 0)
     hold("Move", 0, 0)
+end)
+
+-- Downtown it kills all but one, then stops fighting and runs laps round the hotel until the clock runs out.
+local laps = { { -10, 10 }, { -10, 38 }, { -38, 38 }, { -38, 10 } }
+local leg = 1
+timedOut("Downtown", 150, function()
+    if bot.restock(6) then return end
+    local px, _, pz = bot.where()
+    if math.abs(px - laps[leg][1]) + math.abs(pz - laps[leg][2]) < 2.5 then leg = leg % #laps + 1 end
+    hold("Run", 1)
+    bot.moveToward(laps[leg][1], laps[leg][2], 1)
+end, function()
+    return get("_WinOnKills", "Score") < 11 and 26 or 0
 end)
 
 check.no_errors("lost to the clock")

@@ -7,6 +7,7 @@
 #include "platform/ui/sway.h"
 #include "platform/ui/timed_fill.h"
 #include "platform/ui/touch/touch_controls.h"
+#include "platform/ui/when_shown.h"
 
 namespace holdout {
 
@@ -23,6 +24,7 @@ void registerUiComponents(Registry& registry) {
     registry.add<TouchStick>("TouchStick");
     registry.add<TouchLookArea>("TouchLookArea");
     registry.add<TouchButton>("TouchButton");
+    registry.add<WhenShown>("WhenShown");
 }
 
 }  // namespace holdout

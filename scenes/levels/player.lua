@@ -1,0 +1,91 @@
+-- The player of every level: the rig with all the weapons that can be bought, the camera over its shoulder, and
+-- the components that hand the menu's choices to it. Levels take it from here and nowhere else.
+--   position, yaw   where it starts, and which way it and the camera face
+--   bonusHealth     extra hit points that this level gives, through "Zavtor.HP_ADD"
+--   died            bindings run once when the player dies
+local body = require("character.body")
+local items = require("rigs.items")
+local looks = require("character.looks")
+local models = require("items.models")
+local rig = require("rigs.player")
+local sounds = require("rigs.sounds")
+
+local player = {}
+
+-- The names of the rigs that may be the player; each is stopped when a level ends.
+player.rigs = { "Player" }
+
+local function gun(model, fields)
+    fields.muzzle = "Muzzle"
+    return items.gun(fields, { model.model, { name = "Muzzle", position = model.muzzle } })
+end
+
+-- In the order that the next-item input goes through them. All but the pistol wait for the hand-off.
+local function arsenal()
+    return {
+        gun(models.pistol, { displayName = "Pistol" }),
+        gun(models.ump, { displayName = "Ump", hold = "Rifle", automatic = true, shotsPerSecond = 10,
+            magazineSize = 30, totalBullets = 150, damage = 20, sound = sounds.rifle, unlocked = false }),
+        gun(models.m4, { displayName = "M4", hold = "Rifle", automatic = true, shotsPerSecond = 8,
+            magazineSize = 30, totalBullets = 180, damage = 34, spread = 1, sound = sounds.rifle, unlocked = false }),
+        gun(models.sniper, { displayName = "Sniper", hold = "Rifle", shotsPerSecond = 1, magazineSize = 5,
+            totalBullets = 35, damage = 160, spread = 0.2, reloadSeconds = 2.2, push = 4, sound = sounds.sniper,
+            unlocked = false }),
+        gun(models.minigun, { displayName = "Minigun", hold = "Heavy", automatic = true, shotsPerSecond = 18,
+            magazineSize = 120, totalBullets = 480, damage = 16, spread = 3, reloadSeconds = 3,
+            sound = sounds.minigun, unlocked = false }),
+        items.grenade({ unlocked = false }, models.grenade.model, items.thrownGrenade(models.grenade.model)),
+        items.blade({ displayName = "Katana", unlocked = false }, models.katana.model),
+        items.blade({ displayName = "Long Katana", damage = 80, reach = 1.9, windUpSeconds = 0.35,
+            blowSeconds = 0.85, unlocked = false }, models.katana2.model),
+        items.blade({ displayName = "Bat", damage = 45, reach = 1.4, windUpSeconds = 0.18, blowSeconds = 0.55,
+            unlocked = false }, models.bat.model),
+    }
+end
+
+-- The rig's own health gets the death bindings: a builder of the rig that takes them is still to come.
+local function withDeath(built, died)
+    for _, entry in ipairs(built) do
+        if type(entry) == "table" and entry[1] == "Health" then entry.died = died end
+    end
+    return built
+end
+
+local function handOff(bonusHealth)
+    local weapons = "Player/"
+    return { name = "Hand-off",
+        { "Zavtor.WeaponSystem.Choice_Weapon", Ump = weapons .. "Ump", Sniper = weapons .. "Sniper",
+            M4 = weapons .. "M4", Granade = weapons .. "Grenade", Katana1 = weapons .. "Katana",
+            Katana2 = weapons .. "Long Katana", Basball = weapons .. "Bat", Minigun = weapons .. "Minigun" },
+        { "Zavtor.Choice_Level", Character = "Player" },
+        bonusHealth and { "Zavtor.HP_ADD", Character = "Player", amountHP = bonusHealth } or false,
+    }
+end
+
+function player.build(options)
+    local built = rig.player {
+        position = options.position, rotation = { 0, options.yaw or 0, 0 },
+        figure = {
+            body({ animations = require("character.animations.player"), isViewpoint = true, colliders = true,
+                attached = { RightGrip = arsenal() } }),
+            looks.face.W, looks.outfits[1].W, looks.hair[2].model,
+        },
+    }
+    return {
+        rig.camera { yaw = options.yaw },
+        withDeath(built, options.died),
+        handOff(options.bonusHealth),
+    }
+end
+
+-- Bindings that take the controls from the player and make it safe from harm, for when a level is over.
+function player.stopBindings()
+    local bindings = {}
+    for _, name in ipairs(player.rigs) do
+        table.insert(bindings, { name, "PlayerControl", "setEnabled", false })
+        table.insert(bindings, { name, "Health", "setTakesDamage", false })
+    end
+    return bindings
+end
+
+return player

@@ -1,0 +1,45 @@
+#include "gameplay/hud/player_display.h"
+#include "platform/shooter/health/health.h"
+#include "platform/shooter/items/inventory.h"
+#include "platform/shooter/shooter_fixture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace holdout {
+namespace {
+
+/// The player with a pistol and a katana, and a display that follows it.
+class Display : public ShooterTest {
+protected:
+    void SetUp() override {
+        build(R"(
+            rig.player { items = { items.gun({ magazineSize = 12, totalBullets = 30 }), items.blade({}) } },
+            { name = "Screen", { "Canvas" },
+                { name = "Bar", { "Image" } }, { name = "Figure", { "Label" } }, { name = "Held", { "Label" } },
+                { name = "Readouts", { "HealthDisplay", bar = "Bar", figure = "Figure" },
+                    { "HeldItemDisplay", label = "Held" } } })");
+        frame();
+    }
+
+    std::string text(std::string_view name) const { return component<Label>(name).text(); }
+};
+
+TEST_F(Display, HealthReadsAsABarAndTheHitPointsLeftRoundedUp) {
+    EXPECT_EQ(text("Figure"), "400");
+    EXPECT_FLOAT_EQ(component<Image>("Bar").fill(), 1);
+
+    component<Health>("Player").damage(99.5F);
+    frame();
+    EXPECT_EQ(text("Figure"), "301");
+    EXPECT_NEAR(component<Image>("Bar").fill(), 300.5F / 400, 1e-4);
+}
+
+TEST_F(Display, TheHeldItemShowsItsRoundsOrJustItsName) {
+    EXPECT_EQ(text("Held"), "Pistol   12 | 30");
+    component<Inventory>("Player").equipNext();
+    frame();
+    EXPECT_EQ(text("Held"), "Katana");
+}
+
+}  // namespace
+}  // namespace holdout

@@ -1,0 +1,49 @@
+-- From a fresh save, a bot with the free pistol runs from beacon to beacon over the depot's yard, fighting off
+-- the dead on the way, collects every supply in time, takes the video's reward and goes back to the menu.
+local bot = require("bot")
+local check = require("check")
+
+load_scene("Depot")
+wait(1)
+check.equal(stored("SavedCash"), 0, "a fresh save")
+
+local spread
+for index = 1, 5 do
+    if shown(named("Spread " .. index)) then
+        check.equal(spread, nil, "one spread of supplies is out")
+        spread = index
+    end
+end
+check.equal(spread ~= nil, true, "a spread of supplies is out")
+
+-- Heads for the nearest supply; when a container is in the way it steps aside for a moment.
+local lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, -1
+local function collect(clock)
+    if bot.restock(6) then return end
+    local _, x, z = bot.nearestOf("Supply " .. spread .. ".", 8)
+    if not x then return end
+    local px, _, pz = bot.where()
+    hold("Run", 1)
+    if clock < sidestepUntil then
+        bot.moveToward(px + (z - pz), pz - (x - px), 1)
+        return
+    end
+    if math.abs(px - lastX) + math.abs(pz - lastZ) > 0.4 then
+        lastX, lastZ, stuckSince = px, pz, clock
+    elseif clock - stuckSince > 0.8 then
+        sidestepUntil, stuckSince = clock + 0.8, clock + 0.8
+    end
+    bot.moveToward(x, z, 1)
+end
+
+bot.play(180, bot.ending, collect, 16)
+
+check.equal(bot.ending(), "Win", "every supply is found in time")
+check.equal(text(named("Found")), "8", "the display counts them")
+check.equal(time_scale(), 0, "a collection win stops the game")
+check.equal(active(named("Death wrapper")), false, "no death panel can follow a win")
+local coins = stored("SavedCash")
+check.equal(coins >= 500 and (coins - 500) % 10 == 0, true, "10 a kill and 500 for the win, got " .. coins)
+
+bot.claimAndLeave("Depot", check)
+check.no_errors("Depot")

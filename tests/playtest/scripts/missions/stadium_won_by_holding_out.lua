@@ -1,0 +1,49 @@
+-- From a fresh save, a bot with the free pistol holds out in the stadium against the growing crowd until the
+-- clock's target, takes the bonus once and the video's reward, and goes back to the menu.
+local bot = require("bot")
+local check = require("check")
+
+load_scene("Stadium")
+wait(1)
+check.equal(stored("SavedCash"), 0, "a fresh save")
+check.equal(get(instances("Health", bot.player())[1], "maximum"), 500, "the stadium adds 100 to the 400")
+
+-- It keeps moving round the centre circle, and goes for first aid when hurt.
+local function circle(clock)
+    if bot.restock(12) then return end
+    local health = get(instances("Health", bot.player())[1], "current")
+    local kit, x, z = bot.nearestOf("First aid ", 3)
+    if kit and health < 250 then
+        hold("Run", 1)
+        return bot.moveToward(x, z, 1)
+    end
+    hold("Run", 0)
+    bot.moveToward(8 * math.sin(clock / 4), 8 * math.cos(clock / 4), 0.6)
+end
+
+bot.play(130, bot.ending, circle, 30)
+
+check.equal(bot.ending(), "Win", "the player holds out")
+check.equal(text(named("Clock")), "02 : 01", "the clock reads a second ahead of the target")
+check.equal(time_scale(), 1, "a survival win leaves the game running")
+check.equal(get(instances("Health", bot.player())[1], "takesDamage"), false, "the player is out of harm's way")
+local function spawned()
+    local count = 0
+    for _, spawner in ipairs(instances("ZombieSpawner")) do count = count + get(spawner, "spawnedCount") end
+    return count
+end
+local before = spawned()
+check.equal(before > 10, true, "a crowd came")
+wait(5)
+check.equal(spawned(), before, "the crowd stops coming")
+check.equal(bot.ending(), "Win", "the win panel stays")
+
+local coins = stored("SavedCash")
+check.equal(coins >= 500 and (coins - 500) % 10 == 0, true, "10 a kill and 500 for the win, got " .. coins)
+check.equal(tap("coin", "p500_coin"), true, "the bonus is offered")
+wait(0.1)
+check.equal(stored("SavedCash"), coins + 350, "the bonus pays 350")
+check.equal(tap("coin", "p500_coin"), false, "the bonus works once")
+
+bot.claimAndLeave("Stadium", check)
+check.no_errors("Stadium")

@@ -257,10 +257,12 @@ local function armorPage()
 end
 
 -- What each accessory slot's tab and its button for wearing nothing say.
+-- What each accessory slot's tab and its button for wearing nothing say, and the view that shows it best.
 local accessoryWords = {
-    { tab = "BACK GEAR", none = "NOTHING ON THE BACK" }, { tab = "GLASSES", none = "NO GLASSES" },
+    { tab = "BACK GEAR", none = "NOTHING ON THE BACK", view = "back" },
+    { tab = "GLASSES", none = "NO GLASSES", view = "close" },
     { tab = "NECK", none = "NOTHING ROUND THE NECK" }, { tab = "BELT", none = "NO BELT" },
-    { tab = "EARS", none = "JUST MY OWN EARS" }, { tab = "MASK", none = "NO MASK" },
+    { tab = "EARS", none = "JUST MY OWN EARS", view = "close" }, { tab = "MASK", none = "NO MASK", view = "close" },
 }
 
 local function accessoryPage(slot)
@@ -312,19 +314,21 @@ end
 
 
 local tabs = {
-    { text = "HAIR", handler = "Select_Hair", page = "Hair_Menu", build = hairPage, close = true },
-    { text = "EYES", handler = "Select_Eyes", page = "Eyes_Menu", build = eyesPage, close = true },
+    { text = "HAIR", handler = "Select_Hair", page = "Hair_Menu", build = hairPage, view = "close" },
+    { text = "EYES", handler = "Select_Eyes", page = "Eyes_Menu", build = eyesPage, view = "close" },
     { text = "OUTFIT", handler = "Select_Cloting", page = "Cloting_Menu", build = outfitPage, outfits = true },
     { text = "HELMET", handler = "Select_Helmet", page = "Helmet_Menu", build = helmetPage },
     { text = "ARMOR", handler = "Select_Armor", page = "Armor_Menu", build = armorPage },
 }
 for slot = 1, #looks.accessories do
     tabs[#tabs + 1] = { text = accessoryWords[slot].tab, handler = "Select_Accessories" .. slot,
-        page = "Accessories" .. slot .. "_Menu", build = function() return accessoryPage(slot) end, ears = slot == 5 }
+        page = "Accessories" .. slot .. "_Menu", build = function() return accessoryPage(slot) end, ears = slot == 5,
+        view = accessoryWords[slot].view }
 end
 
 local function opening(tab)
-    local bindings = { { of.navigator, "Select_Clothing", tab.handler }, { stand.views.close, active = tab.close == true } }
+    local bindings = { { of.navigator, "Select_Clothing", tab.handler }, { stand.views.close, active = tab.view == "close" },
+        { stand.views.back, active = tab.view == "back" } }
     showingSkinMarks(bindings, tab.outfits == true)
     if tab.outfits then offeringLightOutfits(bindings) end
     if tab.ears then offeringLightEars(bindings) end
@@ -352,6 +356,7 @@ local function leaving()
         bindings[#bindings + 1] = { of[slot], "Accessories" .. slot .. "_Choice", "Update_Accessories" .. slot }
     end
     bindings[#bindings + 1] = { stand.views.close, active = false }
+    bindings[#bindings + 1] = { stand.views.back, active = false }
     bindings[#bindings + 1] = { stand.views.wardrobe, active = false }
     return showingSkinMarks(bindings, false)
 end

@@ -16,7 +16,7 @@ layout.rowTop = layout.panelTop + layout.panelHeight + theme.gap
 layout.halfRow = (layout.column - theme.gap) / 2
 
 -- The character stands in the room left of the column.
-layout.figureCenter = { (theme.margin + (1280 - theme.margin - layout.column - theme.margin) / 2) / 1280, 0.62 }
+layout.figureCenter = { (theme.margin + (1280 - theme.margin - layout.column - theme.margin) / 2) / 1280, 0.615 }
 
 -- The marks on the two skin-tone buttons of an outfit's page, counted from the screen's right and top.
 local rowOnScreen = topBar.bottom + layout.pageTop + layout.rowTop

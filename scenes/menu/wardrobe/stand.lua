@@ -14,7 +14,7 @@ local wardrobe = require("character.wardrobe")
 local names = wardrobe.names
 
 -- A warm key light from the front left and a cool sky, in a room as dark as the panels.
-local lights = { "Atmosphere", sunPitch = 38, sunYaw = 200, sunColor = "#fff0da", skyLight = "#8a98c8",
+local lights = { "Atmosphere", sunPitch = 35, sunYaw = 25, sunColor = "#fff0da", skyLight = "#8a98c8",
     groundLight = "#3a3450", zenith = theme.color.night, horizon = theme.color.raised, fogStart = 60,
     fogEnd = 120, shadowRange = 6 }
 
@@ -22,13 +22,15 @@ local lights = { "Atmosphere", sunPitch = 38, sunYaw = 200, sunColor = "#fff0da"
 -- middle of the view falls.
 local views = {
     home = { position = { 0, 0.95, -4.7 }, center = { 0.405, 0.57 } },
-    wardrobe = { position = { 0, 0.95, -4.9 }, center = layout.figureCenter },
+    wardrobe = { position = { 0, 0.95, -5 }, center = layout.figureCenter },
     -- Near enough to judge a hair style or a pair of eyes.
-    close = { position = { 0, 1.63, -1.25 }, center = layout.figureCenter },
+    close = { position = { 0, 1.68, -1.7 }, center = { layout.figureCenter[1], 0.52 } },
+    -- From behind the left shoulder, for what is worn on the back.
+    back = { position = { -2.6, 1.25, 3.3 }, rotation = { 6, 142, 0 }, center = layout.figureCenter },
 }
 
 local function view(name, place, isActive)
-    return { name = name, active = isActive, position = place.position,
+    return { name = name, active = isActive, position = place.position, rotation = place.rotation,
         { "Camera", fieldOfView = 30, nearPlane = 0.1, farPlane = 150, center = place.center } }
 end
 
@@ -71,7 +73,7 @@ end
 local stand = {}
 
 -- The views that the pages switch on and off; the last one switched on is the one seen.
-stand.views = { wardrobe = "Wardrobe view", close = "Close view" }
+stand.views = { wardrobe = "Wardrobe view", close = "Close view", back = "Back view" }
 
 function stand.build()
     return { name = "Wardrobe stand",
@@ -79,6 +81,7 @@ function stand.build()
         view("Home view", views.home, true),
         view(stand.views.wardrobe, views.wardrobe, false),
         view(stand.views.close, views.close, false),
+        view(stand.views.back, views.back, false),
         { name = "Stand floor", floor },
         character(),
     }

@@ -24,9 +24,9 @@ local views = {
     home = { position = { 0, 0.95, -4.7 }, center = { 0.405, 0.57 } },
     wardrobe = { position = { 0, 0.95, -5 }, center = layout.figureCenter },
     -- Near enough to judge a hair style or a pair of eyes.
-    close = { position = { 0, 1.68, -1.7 }, center = { layout.figureCenter[1], 0.52 } },
-    -- From behind the left shoulder, for what is worn on the back.
-    back = { position = { -2.6, 1.25, 3.3 }, rotation = { 6, 142, 0 }, center = layout.figureCenter },
+    close = { position = { 0, 1.72, -2 }, center = { layout.figureCenter[1], 0.56 } },
+    -- From behind, for what is worn on the back.
+    back = { position = { 0.2, 1.2, 5 }, rotation = { 3, 182, 0 }, center = layout.figureCenter },
 }
 
 local function view(name, place, isActive)

@@ -67,18 +67,14 @@ end
 local function wearButton(name, keeper, class, handler, fields)
     fields = fields or {}
     return ui.button { name = name, active = fields.active, text = fields.text or "WEAR IT", icon = icons.shirt,
-        face = fields.face or theme.button.confirm, left = 24, right = 24, top = 64, height = 56,
+        face = fields.face or theme.button.confirm, left = 24, right = 24, top = 24, height = 56,
         onClick = { { keeper, class, handler } } }
 end
 
-local function usePanel(name, isOwned, title, entries)
-    return ui.group { name = name, active = isOwned, left = 0, top = layout.panelTop, width = layout.column,
-        height = layout.panelHeight,
-        ui.panel {},
-        ui.label { text = string.upper(title), style = theme.text.heading, align = "Left", left = 20, top = 12,
-            height = 40 },
-        entries,
-    }
+-- The item's name stands above it, so the panel holds only what puts the item on.
+local function usePanel(name, isOwned, entries)
+    return ui.panel { name = name, active = isOwned, left = 0, top = layout.panelTop, width = layout.column,
+        height = layout.panelHeight, entries }
 end
 
 -- One item's page. `shop` is its entry in menu.shop.items, none for a free item; `use` goes in its use panel.
@@ -89,7 +85,7 @@ local function itemPage(page)
             right = layout.rowHeight + gap, top = 0, height = layout.rowHeight },
         ui.label { name = page.mark, active = page.active, text = "WEARING", icon = icons.check, color = color.toxic,
             top = layout.markTop, height = layout.markHeight },
-        usePanel(shop and shop.use or page.name .. " use", shop == nil, page.title, page.use),
+        usePanel(shop and shop.use or page.name .. " use", shop == nil, page.use),
         shop and offer.build(titled(shop, page.title), { left = 0, top = layout.panelTop }) or false,
         page.extra or false,
     }
@@ -174,13 +170,13 @@ local function variantPicker(list, handler, mark, perRow)
     local height = perRow > 7 and 40 or 48
     local entries = {}
     for k, variant in ipairs(list) do
-        local left, top = 24 + ((k - 1) % perRow) * (width + 8), 166 + ((k - 1) // perRow) * (height + 8)
+        local left, top = 24 + ((k - 1) % perRow) * (width + 8), 124 + ((k - 1) // perRow) * (height + 8)
         entries[#entries + 1] = ui.button { text = "", face = swatchFace(variant), left = left, top = top,
             width = width, height = height, onClick = { { of.outfit, "Clothes_Global", handler .. k } } }
         entries[#entries + 1] = ui.group { name = mark .. k, active = k == 1,
             ui.image { style = { radius = 13, border = 3, borderColor = color.accent }, color = "#00000000",
                 left = left - 4, top = top - 4, width = width + 8, height = height + 8 },
-            ui.label { text = string.upper(variant.name), color = color.accent, left = 24, right = 24, top = 130,
+            ui.label { text = string.upper(variant.name), color = color.accent, left = 24, right = 24, top = 88,
                 height = 28 },
         }
     end

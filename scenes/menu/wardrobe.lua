@@ -21,38 +21,49 @@ local color, gap = theme.color, theme.gap
 local names = wardrobe.names
 local of = keepers.of
 
--- Bindings ------------------------------------------------------------------------------------------------
+-- Switches ---------------------------------------------------------------------------------------------------
 
-local function hidingDarkOutfits(bindings)
-    for number = 1, wardrobe.outfitCount do
-        bindings[#bindings + 1] = { names.outfit(number, "B"), active = false }
-    end
-    bindings[#bindings + 1] = { names.face.B, active = false }
-    return bindings
+-- What the tabs and the previous and next buttons switch besides calling the wardrobe's scripts, each a group
+-- of objects switched by one binding. The carousels step only the light-skinned models, so stepping also hides
+-- the dark ones and offers the light tone's select buttons again; the skin-tone marks show only in the outfit tab.
+local switches = { outfitTab = "Outfit tab switches", earTab = "Ear tab switches", otherTab = "Skin marks hidden",
+    outfitStep = "Outfit step switches", earStep = "Ear step switches" }
+
+local function listed(count, name)
+    local list = {}
+    for n = 1, count do list[n] = name(n) end
+    return list
 end
 
--- Puts each outfit's light-skinned select button in place of its dark one, as the light model is what shows.
-local function offeringLightOutfits(bindings)
-    for number = 1, wardrobe.outfitCount do
-        bindings[#bindings + 1] = { "USE_Clothes" .. number .. "_W", active = true }
-        bindings[#bindings + 1] = { "USE_Clothes" .. number .. "_B", active = false }
+local function joined(...)
+    local all = {}
+    for _, list in ipairs({ ... }) do
+        for _, name in ipairs(list) do all[#all + 1] = name end
     end
-    return bindings
+    return all
 end
 
-local function offeringLightEars(bindings)
-    for item = 1, #looks.accessories[5] do
-        bindings[#bindings + 1] = { "USE_Access5_" .. item .. "_W", active = true }
-        bindings[#bindings + 1] = { "USE_Access5_" .. item .. "_B", active = false }
-    end
-    return bindings
+local function switchGroups()
+    local outfits, ears = wardrobe.outfitCount, #looks.accessories[5]
+    local marks = listed(outfits, layout.skinMarksOf)
+    local lightOffers = listed(outfits, function(n) return "USE_Clothes" .. n .. "_W" end)
+    local darkOffers = listed(outfits, function(n) return "USE_Clothes" .. n .. "_B" end)
+    local darkBodies = joined(listed(outfits, function(n) return names.outfit(n, "B") end), { names.face.B })
+    local lightEars = listed(ears, function(n) return "USE_Access5_" .. n .. "_W" end)
+    local darkEars = listed(ears, function(n) return "USE_Access5_" .. n .. "_B" end)
+    local darkEarModels = listed(ears, function(n) return names.accessory(5, n, "B") end)
+    local function group(name, on, off) return { name = name, { "SwitchGroup", on = on, off = off } } end
+    return { name = "Wardrobe switches",
+        group(switches.outfitTab, joined(marks, lightOffers), darkOffers),
+        group(switches.earTab, lightEars, joined(darkEars, marks)),
+        group(switches.otherTab, {}, marks),
+        group(switches.outfitStep, lightOffers, joined(darkBodies, darkOffers)),
+        group(switches.earStep, lightEars, joined(darkEarModels, darkEars)),
+    }
 end
 
-local function showingSkinMarks(bindings, isShown)
-    for number = 1, wardrobe.outfitCount do
-        bindings[#bindings + 1] = { layout.skinMarksOf(number), active = isShown }
-    end
-    return bindings
+local function switching(name)
+    return { name, "SwitchGroup", "Apply" }
 end
 
 -- Pieces of pages -----------------------------------------------------------------------------------------
@@ -207,7 +218,7 @@ local function outfitPage()
                     offering) } }
     end
     return column {
-        arrows(of.outfit, "_SelectionOption_Clothes", "Clothes", offeringLightOutfits(hidingDarkOutfits({}))),
+        arrows(of.outfit, "_SelectionOption_Clothes", "Clothes", { switching(switches.outfitStep) }),
         pages,
     }
 end
@@ -294,8 +305,7 @@ local function accessoryPage(slot)
             }
         end
     end
-    local stepping = isToned and offeringLightEars({ { names.accessory(slot, 1, "B"), active = false },
-        { names.accessory(slot, 2, "B"), active = false } }) or nil
+    local stepping = isToned and { switching(switches.earStep) } or nil
     return column {
         #list > 1 and arrows(of[slot], "_SelectionOption_" .. prefix, prefix, stepping) or false,
         pages, toneRows,
@@ -323,12 +333,9 @@ for slot = 1, #looks.accessories do
 end
 
 local function opening(tab)
-    local bindings = { { of.navigator, "Select_Clothing", tab.handler }, { stand.views.close, active = tab.view == "close" },
-        { stand.views.back, active = tab.view == "back" } }
-    showingSkinMarks(bindings, tab.outfits == true)
-    if tab.outfits then offeringLightOutfits(bindings) end
-    if tab.ears then offeringLightEars(bindings) end
-    return bindings
+    return { { of.navigator, "Select_Clothing", tab.handler }, { stand.views.close, active = tab.view == "close" },
+        { stand.views.back, active = tab.view == "back" },
+        switching(tab.outfits and switches.outfitTab or tab.ears and switches.earTab or switches.otherTab) }
 end
 
 local function tabRow()
@@ -354,7 +361,8 @@ local function leaving()
     bindings[#bindings + 1] = { stand.views.close, active = false }
     bindings[#bindings + 1] = { stand.views.back, active = false }
     bindings[#bindings + 1] = { stand.views.wardrobe, active = false }
-    return showingSkinMarks(bindings, false)
+    bindings[#bindings + 1] = switching(switches.otherTab)
+    return bindings
 end
 
 return function()
@@ -370,6 +378,6 @@ return function()
             bottom = theme.margin, tabRow(), pages },
         open = open,
         close = leaving(),
-        always = { keepers.build(pageNames), stand.build() },
+        always = { keepers.build(pageNames), stand.build(), switchGroups() },
     }
 end

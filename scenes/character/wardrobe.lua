@@ -82,20 +82,18 @@ function wardrobe.allAccessories()
     return all
 end
 
-function wardrobe.pajamas()
+local function variants(list, name)
     local all = {}
-    for variant, look in ipairs(looks.pajamas) do
-        all[variant] = worn(names.pajama(variant), variant == 1, look.model)
-    end
+    for variant, look in ipairs(list) do all[variant] = worn(name(variant), variant == 1, look.model) end
     return all
 end
 
+function wardrobe.pajamas()
+    return variants(looks.pajamas, names.pajama)
+end
+
 function wardrobe.underwear()
-    local all = {}
-    for variant, look in ipairs(looks.underwear) do
-        all[variant] = worn(names.underwear(variant), variant == 1, look.model)
-    end
-    return all
+    return variants(looks.underwear, names.underwear)
 end
 
 -- Outfit `number` in both tones, the first outfit's light tone worn.

@@ -142,32 +142,15 @@ end
 
 -- The tabs' pages -----------------------------------------------------------------------------------------
 
-local function styles(kind, list, shopItems, names_)
+local function stylePage(key, shopItems)
+    local slot = keepers.styles[key]
     local pages = {}
-    for style, look in ipairs(list) do
-        pages[style] = itemPage { name = names_.display(style), active = style == 1, title = look.name,
-            mark = names_.mark(style), shop = style > 1 and shopItems[style - 1] or nil,
-            use = wearButton(nil, of[kind], names_.class, names_.handler(style)) }
+    for style, look in ipairs(slot.looks) do
+        pages[style] = itemPage { name = slot.display(style), active = style == 1, title = look.name,
+            mark = slot.mark(style), shop = style > 1 and shopItems[style - 1] or nil,
+            use = wearButton(nil, of[key], slot.kind .. "_Global", slot.handler(style)) }
     end
-    return pages
-end
-
-local function hairPage()
-    return column {
-        arrows(of.hair, "_SelectionOption_Hair", "Hair"),
-        styles("hair", looks.hair, items.Hair, { class = "Hair_Global",
-            display = function(n) return "Hair_Buy_" .. n end, mark = function(n) return "MarkHair" .. n end,
-            handler = function(n) return "Hair_" .. n end }),
-    }
-end
-
-local function eyesPage()
-    return column {
-        arrows(of.eyes, "_SelectionOption_Eyes", "Eyes"),
-        styles("eyes", looks.eyes, items.Eyes, { class = "Eyes_Global",
-            display = function(n) return "Eyes_Buy_" .. n end, mark = function(n) return "MarkEyes0" .. n end,
-            handler = function(n) return "Eyes" .. n end }),
-    }
+    return column { arrows(of[key], "_SelectionOption_" .. slot.kind, slot.kind), pages }
 end
 
 local function swatchFace(variant)
@@ -320,8 +303,8 @@ end
 
 
 local tabs = {
-    { text = "HAIR", handler = "Select_Hair", page = "Hair_Menu", build = hairPage, view = "close" },
-    { text = "EYES", handler = "Select_Eyes", page = "Eyes_Menu", build = eyesPage, view = "close" },
+    { text = "HAIR", handler = "Select_Hair", page = "Hair_Menu", build = function() return stylePage("hair", items.Hair) end, view = "close" },
+    { text = "EYES", handler = "Select_Eyes", page = "Eyes_Menu", build = function() return stylePage("eyes", items.Eyes) end, view = "close" },
     { text = "OUTFIT", handler = "Select_Cloting", page = "Cloting_Menu", build = outfitPage, outfits = true },
     { text = "HELMET", handler = "Select_Helmet", page = "Helmet_Menu", build = helmetPage },
     { text = "ARMOR", handler = "Select_Armor", page = "Armor_Menu", build = armorPage },

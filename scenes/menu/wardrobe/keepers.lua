@@ -28,28 +28,25 @@ local function slotObject(name, ...)
     return { name = name, { "AudioSource" }, ... }
 end
 
--- A slot of styles, each with a mark, a model and a display, browsed one at a time.
-local function styled(kind, count, mark, model, display)
-    local marks, models, displays = series(count, mark), series(count, model), series(count, display)
-    return {
-        same(same(same({ kind .. "_Choice" }, marks), models), displays),
-        { "_SelectionOption_" .. kind, [kind .. "_Model"] = models, SystemBuy = displays,
+-- The two slots of styles, each with a mark, a model and a display, browsed one at a time; the first is free.
+keepers.styles = {
+    hair = { kind = "Hair", looks = looks.hair, model = names.hair,
+        mark = function(n) return "MarkHair" .. n end, display = function(n) return "Hair_Buy_" .. n end,
+        handler = function(n) return "Hair_" .. n end },
+    eyes = { kind = "Eyes", looks = looks.eyes, model = names.eyes,
+        mark = function(n) return "MarkEyes0" .. n end, display = function(n) return "Eyes_Buy_" .. n end,
+        handler = function(n) return "Eyes" .. n end },
+}
+
+local function styled(key)
+    local slot = keepers.styles[key]
+    local count = #slot.looks
+    local marks, models, displays = series(count, slot.mark), series(count, slot.model), series(count, slot.display)
+    return slotObject(keepers.of[key],
+        same(same(same({ slot.kind .. "_Choice" }, marks), models), displays),
+        { "_SelectionOption_" .. slot.kind, [slot.kind .. "_Model"] = models, SystemBuy = displays,
             SelectSound = sounds.click },
-    }
-end
-
-local function hair()
-    local count = #looks.hair
-    local parts = styled("Hair", count, function(n) return "MarkHair" .. n end, names.hair,
-        function(n) return "Hair_Buy_" .. n end)
-    return slotObject(keepers.of.hair, parts, { "Hair_Global", SelectSound = sounds.select })
-end
-
-local function eyes()
-    local count = #looks.eyes
-    local parts = styled("Eyes", count, function(n) return "MarkEyes0" .. n end, names.eyes,
-        function(n) return "Eyes_Buy_" .. n end)
-    return slotObject(keepers.of.eyes, parts, { "Eyes_Global", SelectSound = sounds.select })
+        { slot.kind .. "_Global", SelectSound = sounds.select })
 end
 
 local function helmet()
@@ -160,7 +157,7 @@ end
 
 -- `pages` are the names of the eleven tabs' pages, which are also the navigator's fields.
 function keepers.build(pages)
-    local slots = { navigator(pages), hair(), eyes(), outfit(), helmet(), armor() }
+    local slots = { navigator(pages), styled("hair"), styled("eyes"), outfit(), helmet(), armor() }
     for slot = 1, #looks.accessories do slots[#slots + 1] = accessory(slot) end
     return { name = "Wardrobe keepers", slots }
 end

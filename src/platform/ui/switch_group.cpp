@@ -10,7 +10,9 @@ void SwitchGroup::Apply() {
 }
 
 void SwitchGroup::describe(Description<SwitchGroup>& description) {
-    description.field("on", &SwitchGroup::on).field("off", &SwitchGroup::off).handler("Apply", &SwitchGroup::Apply);
+    description.field("on", &SwitchGroup::on)
+        .field("off", &SwitchGroup::off)
+        .handler("Apply", &SwitchGroup::Apply);
 }
 
 }  // namespace holdout

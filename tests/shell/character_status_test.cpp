@@ -18,11 +18,11 @@ TEST_F(CharacterStatus, ShowsTheBaseTotalsHalfASecondAfterTheStart) {
     Status_plus::instance->Helmet_Hp = 150;  // Not shown until somebody asks.
     Status_plus::instance->Helmet_Status = 20;
     wait(0.4);
-    EXPECT_EQ(text("Hit points"), "400");
+    EXPECT_EQ(text("Hit points"), "450");  // The free outfit's, which the wardrobe showed at its start.
     wait(0.2);
-    EXPECT_EQ(text("Hit points"), "550");
+    EXPECT_EQ(text("Hit points"), "600");
     EXPECT_EQ(text("Armor points"), "20");
-    EXPECT_EQ(Status_plus::Status, 550);
+    EXPECT_EQ(Status_plus::Status, 600);
 }
 
 TEST_F(CharacterStatus, SumsEveryContributionWhenAsked) {
@@ -32,7 +32,7 @@ TEST_F(CharacterStatus, SumsEveryContributionWhenAsked) {
     status.Level_Hp = 1500;
     status.Clothes_Hp = -21;
     frame();
-    EXPECT_EQ(text("Hit points"), "400");
+    EXPECT_EQ(text("Hit points"), "450");
 
     status.Update_Status();
     EXPECT_EQ(text("Hit points"), "1900");

@@ -20,7 +20,7 @@ protected:
 
     void openHelmets() {
         object("Wardrobe page").setActive(true);
-        object("Helmets tab page").setActive(true);
+        object("Helmet_Menu").setActive(true);
         frame();
     }
 
@@ -87,7 +87,7 @@ TEST_F(Cooldown, EndsWhenTheClockIsSetBackOrTheSceneIsLoadedAgain) {
 }
 
 TEST_F(Cooldown, IsEachButtonsOwnAndOfItsOwnLength) {
-    object("Helmet2 tab page").setActive(true);
+    object("Helmet_Main_2").setActive(true);
     component<Reward_Helmet2>().msToWait = 60'000;
     watch("Reward_Helmet2");
     passTime(61s);
@@ -104,7 +104,7 @@ TEST_F(Cooldown, TheConfirmationStillOpensAndClosesMeanwhile) {
 }
 
 TEST_F(Cooldown, AHandedButtonIsReadyFromItsFirstFrame) {
-    object("Hair07 tab page").setActive(true);
+    object("Hair_Buy_7").setActive(true);
     frame();
     EXPECT_TRUE(isInteractable("RewardHair7"));
     watch("RewardHair7");

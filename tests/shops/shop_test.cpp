@@ -170,7 +170,7 @@ TEST_F(Shops, ALevelBoughtOffersTheNextAndRaisesTheHitPoints) {
     EXPECT_FALSE(isActive("Buy_Level1"));
     EXPECT_TRUE(isActive("Buy_Level2"));
     EXPECT_EQ(UnlockObject_Level::LevelType, 1);
-    EXPECT_EQ(text("Hit points"), "450");
+    EXPECT_EQ(text("Hit points"), "500");  // With the free outfit's 50.
 
     watch("Reward_Level2", 3);
     EXPECT_EQ(UnlockObject_Level::LevelType, 1);
@@ -184,7 +184,7 @@ TEST_F(Shops, ALevelBoughtOffersTheNextAndRaisesTheHitPoints) {
     buy("Unlockables_Level", "Level10_12");
     EXPECT_TRUE(isActive("MaxLevel"));
     EXPECT_FALSE(isActive("Buy_Level3"));
-    EXPECT_EQ(text("Hit points"), "1900");
+    EXPECT_EQ(text("Hit points"), "1950");
 }
 
 TEST_F(Shops, ARefusalOfAnOwnedArmorPieceBringsBackItsLockedLook) {

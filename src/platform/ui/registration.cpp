@@ -5,6 +5,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/immediate_buttons.h"
 #include "platform/ui/sway.h"
+#include "platform/ui/switch_group.h"
 #include "platform/ui/timed_fill.h"
 #include "platform/ui/touch/touch_controls.h"
 #include "platform/ui/when_shown.h"
@@ -20,6 +21,7 @@ void registerUiComponents(Registry& registry) {
     registry.add<Button>("Button");
     registry.add<ImmediateButtons>("ImmediateButtons");
     registry.add<Sway>("Sway");
+    registry.add<SwitchGroup>("SwitchGroup");
     registry.add<TimedFill>("TimedFill");
     registry.add<TouchStick>("TouchStick");
     registry.add<TouchLookArea>("TouchLookArea");

@@ -41,6 +41,16 @@ NameIndex::Match NameIndex::find(std::string_view path, Node from) const {
 }
 
 NameIndex::Place NameIndex::nearest(std::string_view name, Node from) const {
+    // Most names are given once, and then the nearest is the only one, from wherever it is seen.
+    const std::size_t hash = std::hash<std::string_view>()(name);
+    const auto first = std::ranges::lower_bound(names_, Name{hash, name, 0});
+    const auto isNamed = [&](auto each) { return each != names_.end() && each->text == name; };
+    if (!isNamed(first)) {
+        if (outer_) return outer_->nearest(name, holder_);
+        throw DataError(fmt::format("no object is named '{}'", name));
+    }
+    if (!isNamed(first + 1)) return {this, first->node};
+
     for (Node top = from;; top = nodes_[top].parent) {
         if (const std::optional<Node> node = only(name, top, nodes_[top].end)) return {this, *node};
         if (top == 0) break;

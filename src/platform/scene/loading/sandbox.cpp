@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <lua.hpp>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/scene/value.h"
 
@@ -51,8 +52,29 @@ void stopEndlessLoop(lua_State* lua, lua_Debug* place) {
     lua_error(lua);
 }
 
+int appendChunk(lua_State* /*lua*/, const void* part, std::size_t size, void* chunk) {
+    static_cast<std::string*>(chunk)->append(static_cast<const char*>(part), size);
+    return 0;
+}
+
+/// Compiles the text of a file, or loads what compiling the very same text made before. Every scene load
+/// needs most of the shared builders again, and compiling them would otherwise be much of a load's time. Only
+/// chunks compiled here from text are ever loaded as compiled code.
 int compile(lua_State* lua, const std::string& file, std::string_view source) {
-    return luaL_loadbufferx(lua, source.data(), source.size(), ("@" + file).c_str(), "t");
+    static std::unordered_map<std::string, std::string> compiled;  // Chunk name and text, to the chunk.
+    const std::string name = "@" + file;
+    std::string key = name;
+    key.append(1, '\0').append(source);
+    if (const auto found = compiled.find(key); found != compiled.end()) {
+        return luaL_loadbufferx(lua, found->second.data(), found->second.size(), name.c_str(), "b");
+    }
+    const int status = luaL_loadbufferx(lua, source.data(), source.size(), name.c_str(), "t");
+    if (status == LUA_OK) {
+        std::string chunk;
+        lua_dump(lua, appendChunk, &chunk, 0);
+        compiled.emplace(std::move(key), std::move(chunk));
+    }
+    return status;
 }
 
 /// "ui.theme" is ui/theme.lua. Dots become slashes, so no name can climb out of the folder.

@@ -6,6 +6,8 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/simulation/simulation.h"
+#include "platform/physics/simulation/wheel_set.h"
+#include "platform/physics/wheel_collider.h"
 
 namespace holdout {
 namespace {
@@ -42,6 +44,7 @@ DynamicBody::DynamicBody(RigidBody& owner, Simulation& simulation)
 }
 
 DynamicBody::~DynamicBody() {
+    wheels_.reset();
     for (Collider* collider : std::vector(colliders_)) ColliderState::of(*collider).withdraw();
     simulation_.world.remove(bullet_);
     std::erase(simulation_.bodies, this);
@@ -63,6 +66,8 @@ void DynamicBody::attach(Collider& collider) {
 }
 
 void DynamicBody::detach(const Collider& collider) {
+    const auto* wheel = dynamic_cast<const WheelCollider*>(&collider);
+    if (wheels_ && wheel != nullptr && wheels_->holds(*wheel)) wheels_.reset();
     std::erase(colliders_, &collider);
     requestRebuild();
 }
@@ -74,6 +79,7 @@ void DynamicBody::requestRebuild() {
 
 void DynamicBody::rebuildIfRequested() {
     if (!std::exchange(stale_, false)) return;
+    wheels_.reset();
     simulation_.world.remove(bullet_);
     adoptMove();
     layer_ = object_.layer();
@@ -83,6 +89,23 @@ void DynamicBody::rebuildIfRequested() {
     placeBullet();
     // The filter group carries the layers, so that a search can pass the body by without reading it.
     simulation_.world.bullet().addRigidBody(&bullet_, static_cast<int>(pieceLayers_.bits), -1);
+    buildWheels();
+}
+
+void DynamicBody::buildWheels() {
+    std::vector<WheelCollider*> wheels;
+    for (Collider* collider : colliders_) {
+        if (auto* wheel = dynamic_cast<WheelCollider*>(collider)) wheels.push_back(wheel);
+    }
+    if (!wheels.empty()) wheels_ = std::make_unique<WheelSet>(*this, simulation_.world, std::move(wheels));
+}
+
+void DynamicBody::driveWheels() {
+    if (wheels_) wheels_->applyControls(GameTime::fixedStep);
+}
+
+void DynamicBody::reportWheels() {
+    if (wheels_) wheels_->report(GameTime::fixedStep);
 }
 
 void DynamicBody::gatherPieces() {

@@ -43,6 +43,8 @@ WheelSet::WheelSet(DynamicBody& chassis, BulletWorld& world, std::vector<WheelCo
         info.m_maxSuspensionTravelCm = wheel->suspensionDistance * 100;
         info.m_maxSuspensionForce = mass * strongestSpring * 9.81F;
         info.m_deltaRotation = wheel->rpm_ / radiansToRpm * GameTime::fixedStep;
+        // Bullet leaves the spring's force unset until the wheel first touches the ground.
+        info.m_wheelsSuspensionForce = wheel->contact_.force;
         if (wheel->lengthKnown_) info.m_raycastInfo.m_suspensionLength = wheel->suspensionLength_;
     }
     world_.bullet().addAction(vehicle_.get());
@@ -96,7 +98,10 @@ void WheelSet::report(float seconds) {
         wheel.lengthKnown_ = true;
         wheel.rpm_ = info.m_deltaRotation / seconds * radiansToRpm;
         wheel.spin_ = std::fmod(wheel.spin_ + glm::degrees(info.m_deltaRotation) + 360, 360.0F);
-        if (!wheel.grounded_) continue;
+        if (!wheel.grounded_) {
+            wheel.contact_.force = 0;
+            continue;
+        }
         WheelContact& contact = wheel.contact_;
         contact.collider = finder_.found[index];
         contact.point = fromBullet(info.m_raycastInfo.m_contactPointWS);

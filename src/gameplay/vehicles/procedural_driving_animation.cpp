@@ -72,23 +72,37 @@ void ProceduralDrivingAnimation::onInverseKinematics(InverseKinematics& kinemati
     kinematics_ = nullptr;
 }
 
+DrivingPoseFigures ProceduralDrivingAnimation::poseFigures(const Vehicle& vehicle,
+                                                           const VehicleCharacterIK& rig) const {
+    DrivingPoseFigures figures;
+    const float c = std::min(std::abs(vehicle.ForwardSpeed()), fastestPose);
+    const float steer = vehicle.FinalSteer;
+    const float hint = rig.KneeHintWeight;
+    figures.poseSpeed = c;
+    figures.leftKneeHint = {-(3 * hint - c * (6 * std::clamp(steer, -1.0F, 0.0F)) / 20), 0, 10};
+    figures.rightKneeHint = {3 * hint + c * (6 * std::clamp(steer, 0.0F, 1.0F)) / 20, 0, 10};
+    figures.forwardLean = c * 0.25F * vehicle.FinalThrottle;
+    const Vec3 side = axisVector(SidesLeanAxis, InvertSideLean);
+    figures.sideLeanAxis = worldUp + (side - worldUp) * clamp01(LeanDirection);
+    figures.sideLean = (c / -5) * steer;
+    return figures;
+}
+
 void ProceduralDrivingAnimation::DoProceduralDrivingAnimation(Vehicle* vehicle,
                                                               VehicleCharacterIK* vehicleCharacterIK) {
     if (vehicle == nullptr || vehicleCharacterIK == nullptr || kinematics_ == nullptr) return;
     const VehicleCharacterIK& rig = *vehicleCharacterIK;
+    const DrivingPoseFigures figures = poseFigures(*vehicle, rig);
     HeadLookAtAnimation(vehicle, vehicleCharacterIK);
-    const float speed = std::min(std::abs(vehicle->ForwardSpeed()), fastestPose);
     if (rig.RightHandTarget && rig.LeftHandTarget) {
         kinematics_->placeHand(Side::Left, *rig.LeftHandTarget, 1);
         kinematics_->placeHand(Side::Right, *rig.RightHandTarget, 1);
     }
-    if (rig.LeftFootTarget && rig.RightFootTarget) placeFeet(*vehicle, rig, speed);
+    if (rig.LeftFootTarget && rig.RightFootTarget) placeFeet(*vehicle, rig, figures);
     if (!SpineLean) return;
-    kinematics_->inclineSpine(axisVector(ForwardLeanAxis, InvertForwardLean),
-                              speed * 0.25F * vehicle->FinalThrottle, rig.FrontLeanWeight);
-    const Vec3 side = axisVector(SidesLeanAxis, InvertSideLean);
-    const Vec3 sideAxis = worldUp + (side - worldUp) * clamp01(LeanDirection);
-    kinematics_->inclineSpine(sideAxis, (speed / -5) * vehicle->FinalSteer, rig.SideLeanWeight);
+    kinematics_->inclineSpine(axisVector(ForwardLeanAxis, InvertForwardLean), figures.forwardLean,
+                              rig.FrontLeanWeight);
+    kinematics_->inclineSpine(figures.sideLeanAxis, figures.sideLean, rig.SideLeanWeight);
 }
 
 void ProceduralDrivingAnimation::HeadLookAtAnimation(Vehicle* vehicle,
@@ -100,13 +114,10 @@ void ProceduralDrivingAnimation::HeadLookAtAnimation(Vehicle* vehicle,
 }
 
 void ProceduralDrivingAnimation::placeFeet(const Vehicle& vehicle, const VehicleCharacterIK& rig,
-                                           float speed) {
-    const float steer = vehicle.FinalSteer;
+                                           const DrivingPoseFigures& figures) {
     const float hint = rig.KneeHintWeight;
-    const float left = 3 * hint - speed * (6 * std::clamp(steer, -1.0F, 0.0F)) / 20;
-    const float right = 3 * hint + speed * (6 * std::clamp(steer, 0.0F, 1.0F)) / 20;
-    const Vec3 leftHint{-left, 0, 10};
-    const Vec3 rightHint{right, 0, 10};
+    const Vec3& leftHint = figures.leftKneeHint;
+    const Vec3& rightHint = figures.rightKneeHint;
     if (!FootPlacer || !rig.FootPlacement) {
         kinematics_->placeFoot(Side::Left, rig.LeftFootTarget->position(), rig.LeftFootTarget->rotation(), 1,
                                leftHint, hint);
@@ -115,7 +126,7 @@ void ProceduralDrivingAnimation::placeFeet(const Vehicle& vehicle, const Vehicle
         return;
     }
     const Object& car = vehicle.object();
-    const float share = speed / feetOnPedalsSpeed;
+    const float share = figures.poseSpeed / feetOnPedalsSpeed;
     Physics& physics = system<Physics>();
     const auto place = [&](Side side, const Object& target, Object& marker, const Vec3& kneeHint) {
         const float outward = side == Side::Left ? -footOutside : footOutside;

@@ -23,6 +23,16 @@ constexpr auto namesOf(Axis) {
 
 Vec3 axisVector(Axis axis, bool inverted);
 
+/// The figures of a driving pose that do not depend on the ground: knee hints and the two spine leans.
+struct DrivingPoseFigures {
+    float poseSpeed = 0;   ///< m/s, at most 15: the speed that the pose follows.
+    Vec3 leftKneeHint{0};  ///< As handed to the inverse kinematics.
+    Vec3 rightKneeHint{0};
+    float forwardLean = 0;  ///< Degrees about the forward-lean axis.
+    Vec3 sideLeanAxis{0};
+    float sideLean = 0;  ///< Degrees about `sideLeanAxis`.
+};
+
 /// Poses a driver on the vehicle's rig: hands on the wheel or bars, feet on the pedals or, at a standstill,
 /// on the ground, the head looking ahead and into the turn, and the spine leaning with throttle and steering.
 class ProceduralDrivingAnimation : public CharacterAction {
@@ -41,6 +51,7 @@ public:
     bool InvertSideLean = false;
 
     virtual void DoProceduralDrivingAnimation(Vehicle* vehicle, VehicleCharacterIK* vehicleCharacterIK);
+    DrivingPoseFigures poseFigures(const Vehicle& vehicle, const VehicleCharacterIK& rig) const;
 
     static void describe(Description<ProceduralDrivingAnimation>& description);
 
@@ -53,7 +64,7 @@ private:
     void onStart() override;
     void onInverseKinematics(InverseKinematics& kinematics);
     void HeadLookAtAnimation(Vehicle* vehicle, VehicleCharacterIK* vehicleCharacterIK);
-    void placeFeet(const Vehicle& vehicle, const VehicleCharacterIK& rig, float speed);
+    void placeFeet(const Vehicle& vehicle, const VehicleCharacterIK& rig, const DrivingPoseFigures& figures);
 
     bool joined_ = false;
 };

@@ -29,7 +29,7 @@ public:
     float grip = 1.6F;            ///< How much of its load the tyre can push sideways or along.
     /// How much a sideways push rolls the body, 0..1: lower keeps a fast turn from tipping it over.
     float rollInfluence = 0.3F;
-    float rollingResistance = 0.015F;  ///< Share of the load that slows a rolling wheel.
+    float rollingResistance = 0.02F;  ///< Share of the load that slows a rolling wheel.
 
     float motorTorque = 0;  ///< N·m; positive drives forward.
     float brakeTorque = 0;  ///< N·m; never negative.

@@ -272,38 +272,40 @@ void DriveVehicles::CancelExitVehicle() {
     OnCancelExitVehicle.raise();
 }
 
+// The body rides without weight or solidity whether or not the character has a figure; the animator, where
+// there is one, is told to sit.
 void DriveVehicles::OnCharacterStartDriving() {
-    if (!hasCharacter() || animator() == nullptr || DisableCharacterOnEnter) return;
-    Animator& animator = *this->animator();
-    animator.set(AnimatorParameter::Driving, true);
+    if (!hasCharacter() || DisableCharacterOnEnter) return;
     if (Inventory* inventory = character().inventory()) inventory->equip(nullptr);
     character().movement().lockLocomotion(0);
     if (RigidBody* own = body()) own->setUseGravity(false);
     if (Collider* own = collider()) own->setTrigger(true);
+    Animator* animator = this->animator();
+    if (animator == nullptr) return;
+    animator->set(AnimatorParameter::Driving, true);
     for (const int layer : {animation_layer::carry, animation_layer::aim, animation_layer::action}) {
-        animator.setLayerWeight(layer, 0);
+        animator->setLayerWeight(layer, 0);
     }
     for (const auto parameter : {AnimatorParameter::Crouched, AnimatorParameter::ItemEquipped,
                                  AnimatorParameter::FireMode, AnimatorParameter::Running}) {
-        animator.set(parameter, false);
+        animator->set(parameter, false);
     }
-    animator.set(AnimatorParameter::Grounded, true);
-    animator.set(AnimatorParameter::IdleTurn, 0.0F);
-    animator.set(AnimatorParameter::Speed, 0.0F);
+    animator->set(AnimatorParameter::Grounded, true);
+    animator->set(AnimatorParameter::IdleTurn, 0.0F);
+    animator->set(AnimatorParameter::Speed, 0.0F);
 }
 
 void DriveVehicles::OnCharacterStopDriving() {
-    if (!hasCharacter() || animator() == nullptr) return;
-    if (DisableCharacterOnEnter) {
-        object().setRotation(yawOnly(object().rotation()));
-        return;
-    }
-    animator()->set(AnimatorParameter::Driving, false);
-    character().movement().unlockLocomotion();
+    if (!hasCharacter()) return;
     object().setRotation(yawOnly(object().rotation()));
+    if (DisableCharacterOnEnter) return;
+    character().movement().unlockLocomotion();
     if (Collider* own = collider()) own->setTrigger(false);
     if (RigidBody* own = body()) own->setUseGravity(true);
-    animator()->resetLayerWeights();
+    if (Animator* animator = this->animator()) {
+        animator->set(AnimatorParameter::Driving, false);
+        animator->resetLayerWeights();
+    }
 }
 
 void DriveVehicles::abandonVehicle() {

@@ -34,11 +34,13 @@ protected:
                          objects));
     }
 
-    /// The player, with the abilities to drive, at a place.
-    static std::string player(std::string_view position, std::string_view fields = "") {
+    /// The player, with the abilities to drive, at a place; with a figure, it is posed.
+    static std::string player(std::string_view position, std::string_view fields = "", bool figure = false) {
+        constexpr const char* body =
+            R"(require("character.body")({ animations = require("character.animations.player") }))";
         return fmt::format(
-            R"(rig.player {{ position = {}, abilities = require("vehicles.driver")({{ {} }}) }})", position,
-            fields);
+            R"(rig.player {{ position = {}, abilities = require("vehicles.driver")({{ {} }}), figure = {} }})",
+            position, fields, figure ? body : "nil");
     }
 
     Vehicle& vehicle(std::string_view name) const { return component<Vehicle>(name); }

@@ -61,9 +61,9 @@ return function(options)
         engine = { MaxForwardSpeed = 8, MaxRearSpeed = 2, TorqueForce = 45, BrakeForce = 90, AutoBrakeForce = 8,
             CenterOfMass = { 0, 0.5, 0 } },
         rig = { LeftFootTarget = "Left Foot Target", RightFootTarget = "Right Foot Target", FrontLeanWeight = 2 },
-        seat = { 0, 0.47, -0.22 }, exit = { -1.0, 0, -0.1 },
+        seat = { 0, 0.47, -0.1 }, exit = { -1.0, 0, -0.1 },
         extra = {
-            twoWheels.handlebar({ position = { 0, 1.02, 0.42 }, width = 0.56, model = fork() }),
+            twoWheels.handlebar({ position = { 0, 1.05, 0.3 }, width = 0.5, model = fork() }),
             crankSet(),
         },
     }

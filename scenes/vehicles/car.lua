@@ -33,8 +33,8 @@ local function bodywork(color)
         shapes.box({ -0.4, 1.15, -0.58 }, { 0.5, 0.6, 0.1 }, palette.charcoal),
         shapes.box({ 0.4, 1.15, -0.58 }, { 0.5, 0.6, 0.1 }, palette.charcoal),
         shapes.box({ 0, 1.28, 0.72 }, { 1.6, 0.5, 0.04 }, { 0.56, 0.75, 0.84, 0.45 }, { rotation = { -20, 0, 0 } }),
-        shapes.rod({ -0.8, 1.0, 0.68 }, { -0.8, 1.52, 0.86 }, 0.05, palette.ink),
-        shapes.rod({ 0.8, 1.0, 0.68 }, { 0.8, 1.52, 0.86 }, 0.05, palette.ink),
+        shapes.rod({ -0.8, 1.0, 0.82 }, { -0.8, 1.52, 0.63 }, 0.05, palette.ink),
+        shapes.rod({ 0.8, 1.0, 0.82 }, { 0.8, 1.52, 0.63 }, 0.05, palette.ink),
         -- The roll bar it rests on when it lands on its back.
         shapes.rod({ -0.75, 0.98, -0.95 }, { -0.75, 1.62, -0.95 }, 0.07, palette.ink),
         shapes.rod({ 0.75, 0.98, -0.95 }, { 0.75, 1.62, -0.95 }, 0.07, palette.ink),
@@ -43,7 +43,7 @@ local function bodywork(color)
 end
 
 local function steeringWheel()
-    return { name = "Steering Wheel", position = { -0.4, 1.12, 0.22 }, rotation = { 25, 0, 0 },
+    return { name = "Steering Wheel", position = { -0.4, 1.12, 0.18 }, rotation = { 25, 0, 0 },
         { "MeshRenderer", model = {
             shapes.torus({ 0, 0, 0 }, { 0.38, 0.06, 0.38 }, palette.ink, { rotation = shapes.alongZ, sides = 10 }),
             shapes.box({ 0, 0, 0 }, { 0.34, 0.04, 0.03 }, palette.charcoal),
@@ -88,7 +88,7 @@ return function(options)
             KneeHintWeight = 0.3, CharacterCanEnter = not options.roams }),
         { "MeshRenderer", model = bodywork(options.color or palette.red) },
         parts.entryArea({ -1.35, 1.0, -0.2 }, { 0.9, 1.6, 2.2 }),
-        parts.point("Seat", { -0.4, 0.4, -0.28 }),
+        parts.point("Seat", { -0.4, 0.4, -0.22 }),
         parts.point("Exit Point", { -1.7, 0, -0.3 }),
         parts.point("Left Pedal", { -0.5, 0.5, 0.45 }, { -30, 0, 0 }),
         parts.point("Right Pedal", { -0.3, 0.5, 0.5 }, { -30, 0, 0 }),

@@ -38,9 +38,9 @@ return function(options)
         engine = { MaxForwardSpeed = 26, MaxRearSpeed = 5, TorqueForce = 260, BrakeForce = 500,
             AutoBrakeForce = 40, CenterOfMass = { 0, 0.45, 0 } },
         rig = { LeftFootTarget = "Left Peg", RightFootTarget = "Right Peg", FrontLeanWeight = 1.2 },
-        seat = { 0, 0.46, -0.2 }, exit = { -1.1, 0, -0.1 },
+        seat = { 0, 0.46, -0.05 }, exit = { -1.1, 0, -0.1 },
         extra = {
-            twoWheels.handlebar({ position = { 0, 1.0, 0.48 }, width = 0.66, model = fork() }),
+            twoWheels.handlebar({ position = { 0, 1.05, 0.36 }, width = 0.62, model = fork() }),
             parts.point("Left Peg", { -0.2, 0.4, 0.08 }),
             parts.point("Right Peg", { 0.2, 0.4, 0.08 }),
         },

@@ -93,16 +93,19 @@ void ProceduralDrivingAnimation::DoProceduralDrivingAnimation(Vehicle* vehicle,
     if (vehicle == nullptr || vehicleCharacterIK == nullptr || kinematics_ == nullptr) return;
     const VehicleCharacterIK& rig = *vehicleCharacterIK;
     const DrivingPoseFigures figures = poseFigures(*vehicle, rig);
+    // Our inverse kinematics acts at once, so the spine leans first and the hands and feet then find their
+    // targets from where it has put the shoulders and hips.
+    if (SpineLean) {
+        kinematics_->inclineSpine(axisVector(ForwardLeanAxis, InvertForwardLean), figures.forwardLean,
+                                  rig.FrontLeanWeight);
+        kinematics_->inclineSpine(figures.sideLeanAxis, figures.sideLean, rig.SideLeanWeight);
+    }
     HeadLookAtAnimation(vehicle, vehicleCharacterIK);
     if (rig.RightHandTarget && rig.LeftHandTarget) {
         kinematics_->placeHand(Side::Left, *rig.LeftHandTarget, 1);
         kinematics_->placeHand(Side::Right, *rig.RightHandTarget, 1);
     }
     if (rig.LeftFootTarget && rig.RightFootTarget) placeFeet(*vehicle, rig, figures);
-    if (!SpineLean) return;
-    kinematics_->inclineSpine(axisVector(ForwardLeanAxis, InvertForwardLean), figures.forwardLean,
-                              rig.FrontLeanWeight);
-    kinematics_->inclineSpine(figures.sideLeanAxis, figures.sideLean, rig.SideLeanWeight);
 }
 
 void ProceduralDrivingAnimation::HeadLookAtAnimation(Vehicle* vehicle,

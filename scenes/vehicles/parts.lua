@@ -6,20 +6,21 @@ local shapes = require("common.shapes")
 
 local parts = {}
 
--- A tyre on a hub, standing along x, with spokes that show it turning.
-function parts.tyre(radius, width, hub)
+-- A tyre on a hub, standing along x, with spokes that show it turning; `hubShare` of its width is hub.
+function parts.tyre(radius, width, hub, hubShare)
     local d = radius * 2
+    local h = d * (hubShare or 0.6)
     return {
         shapes.cylinder({ 0, 0, 0 }, { d, width, d }, palette.ink, { rotation = shapes.alongX, sides = 12 }),
-        shapes.cylinder({ 0, 0, 0 }, { d * 0.6, width + 0.02, d * 0.6 }, hub,
+        shapes.cylinder({ 0, 0, 0 }, { h, width + 0.02, h }, hub,
             { rotation = shapes.alongX, sides = 8 }),
-        shapes.box({ 0, 0, 0 }, { width + 0.04, d * 0.66, 0.06 }, palette.charcoal),
-        shapes.box({ 0, 0, 0 }, { width + 0.04, 0.06, d * 0.66 }, palette.charcoal),
+        shapes.box({ 0, 0, 0 }, { width + 0.04, h * 1.05, 0.04 }, palette.charcoal),
+        shapes.box({ 0, 0, 0 }, { width + 0.04, 0.04, h * 1.05 }, palette.charcoal),
     }
 end
 
 -- A wheel: the top of its spring, named `name`, and its mesh beside it, named `name .. " Mesh"`.
--- `wheel` holds position, radius, width, hub, and the WheelCollider's tuning in `tuning`.
+-- `wheel` holds position, radius, width, hub, hubShare, and the WheelCollider's tuning in `tuning`.
 function parts.wheel(name, wheel)
     local collider = { "WheelCollider", radius = wheel.radius }
     for key, value in pairs(wheel.tuning or {}) do collider[key] = value end
@@ -27,7 +28,8 @@ function parts.wheel(name, wheel)
     return {
         { name = name, position = p, collider },
         { name = name .. " Mesh", position = { p[1], p[2] - (wheel.rest or 0.17), p[3] },
-            { "MeshRenderer", model = parts.tyre(wheel.radius, wheel.width, wheel.hub or palette.silver) } },
+            { "MeshRenderer",
+                model = parts.tyre(wheel.radius, wheel.width, wheel.hub or palette.silver, wheel.hubShare) } },
     }
 end
 

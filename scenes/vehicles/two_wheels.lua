@@ -27,7 +27,7 @@ function twoWheels.build(kind)
     local w = kind.wheel
     local function wheel(name, z)
         return parts.wheel(name, { position = { 0, w.springTop, z }, radius = w.radius, width = w.width,
-            rest = w.rest, hub = w.hub, tuning = w.tuning })
+            rest = w.rest, hub = w.hub, hubShare = w.hubShare, tuning = w.tuning })
     end
     local rig = { LeftHandTarget = "Left Hand Grip", RightHandTarget = "Right Hand Grip", FootPlacement = true,
         LookAtWeight = 0.8, KneeHintWeight = 0.4, CharacterCanEnter = not options.roams }

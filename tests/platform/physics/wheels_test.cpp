@@ -81,6 +81,19 @@ TEST_F(Wheels, SteeringTurnsTowardItsSign) {
     }
 }
 
+TEST_F(Wheels, AWheelTakenOffLeavesTheOthersCarryingTheBody) {
+    buildCar();
+    wait(1);
+    object("FL").destroy();
+    wait(1);
+    // It rests on the front left corner and the two wheels beside it; the one across may lift.
+    for (const char* name : {"FR", "RL"}) EXPECT_TRUE(wheel(name).isGrounded()) << name;
+    EXPECT_LT(object("Car").toWorldPoint({-0.9F, 0.4F, 2}).y, 0.1F);
+    component<RigidBody>("Car").setMass(600);
+    wait(1);
+    for (const char* name : {"FR", "RL"}) EXPECT_TRUE(wheel(name).isGrounded()) << name;
+}
+
 TEST_F(Wheels, TheGroundIsFoundInsideATriggerAndNotOnIt) {
     buildCar(R"({ name = "Zone", layer = layers.zone, position = { 0, 1, 0 },
                   { "BoxCollider", size = { 10, 4, 10 }, trigger = true } },

@@ -45,6 +45,28 @@ TEST_F(Checks, WithNoGroundHitTheAntiOverturnStepTurnsTowardWorldUp) {
     EXPECT_GT(object("Probe").up().y, 0.99F);
 }
 
+/// Counts what a probe draws, and in which colour.
+struct RecordingDrawing : DebugDrawing {
+    std::vector<Color> boxes;
+    void box(const Vec3& /*center*/, const Vec3& /*size*/, const Quat& /*rotation*/, const Color& color,
+             Style /*style*/) override {
+        boxes.push_back(color);
+    }
+};
+
+TEST_F(Checks, TheOverturnBoxIsDrawnOnlyWhenItsAntiOverturnIsEnabledAndGreenWhenItFinds) {
+    build(probe);
+    RecordingDrawing drawing;
+    Vehicle::VehicleOverturnCheck check;
+    Zavtor::VehicleSystem::VehicleGizmo::DrawOverturnCheck(drawing, object("Probe"), check);
+    EXPECT_TRUE(drawing.boxes.empty());
+    check.EnableAntiOverturn = true;
+    Zavtor::VehicleSystem::VehicleGizmo::DrawOverturnCheck(drawing, object("Probe"), check);
+    check.IsOverturned = true;
+    Zavtor::VehicleSystem::VehicleGizmo::DrawOverturnCheck(drawing, object("Probe"), check);
+    EXPECT_EQ(drawing.boxes, (std::vector<Color>{{1, 0, 0, 1}, {0, 1, 0, 1}}));
+}
+
 TEST_F(Checks, TheRayCheckFindsWhatIsAheadWithinItsLength) {
     build(std::string(probe) + R"(, wall("Wall", { 0, 5, 3 }, { 4, 4, 0.2 }))");
     Vehicle::VehicleRaycastCheck check;

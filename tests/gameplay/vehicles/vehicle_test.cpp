@@ -106,6 +106,22 @@ TEST_F(Figures, AZeroTopSpeedGivesNoFractionRatherThanNotANumber) {
     EXPECT_FALSE(std::isnan(object("Car").position().x));
 }
 
+TEST_F(Figures, WheelsWithoutSuspensionTravelGiveTheAntiRollBarNoFraction) {
+    build(R"(
+        { name = "Cart", layer = layers.vehicle, position = { 0, 0, 0 }, { "RigidBody", mass = 200 },
+          { "BoxCollider", center = { 0, 0.15, 0 }, size = { 1.2, 0.3, 2 } },
+          { "CarController", wheels = { { collider = "A" }, { collider = "B" }, { collider = "C" }, { collider = "D" } } },
+          { name = "A", position = { -0.6, 0.29, 0.8 }, { "WheelCollider", radius = 0.3, suspensionDistance = 0 } },
+          { name = "B", position = { 0.6, 0.29, 0.8 }, { "WheelCollider", radius = 0.3, suspensionDistance = 0 } },
+          { name = "C", position = { -0.6, 0.29, -0.8 }, { "WheelCollider", radius = 0.3, suspensionDistance = 0 } },
+          { name = "D", position = { 0.6, 0.29, -0.8 }, { "WheelCollider", radius = 0.3, suspensionDistance = 0 } } })");
+    wait(1);
+    EXPECT_TRUE(vehicle("Cart").IsGrounded);
+    EXPECT_FALSE(std::isnan(object("Cart").position().y));
+    EXPECT_FALSE(std::isnan(object("Cart").up().y));
+    EXPECT_GT(object("Cart").up().y, 0.99F);
+}
+
 TEST_F(Figures, AWheelOutsideTheListIsAnErrorAndNothing) {
     build(lifted);
     EXPECT_NE(vehicle("Car").GetWheel(3), nullptr);

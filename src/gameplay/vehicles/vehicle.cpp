@@ -17,6 +17,7 @@ constexpr float limit(float value) {
 constexpr float releasedThrottle = 0.1F;
 /// m/s either way that counts as moving, for the throttle that opposes the motion.
 constexpr float movingSpeed = 0.1F;
+constexpr float negligibleForce = 1;  // N
 
 }  // namespace
 
@@ -262,6 +263,8 @@ void Vehicle::SimulateAntiRollBar(float antiRollForce, holdout::WheelCollider* l
     };
     const float force = GameTime::fixedStep * 100000 * antiRollForce *
                         (travel(*leftWheel, leftGrounded, left) - travel(*rightWheel, rightGrounded, right));
+    // Any push wakes the body, and a level vehicle at rest should be let to sleep.
+    if (std::abs(force) < negligibleForce) return;
     if (leftGrounded) {
         RigidBody->pushAt(leftWheel->object().up() * -force, leftWheel->object().position(), Push::Force);
     }

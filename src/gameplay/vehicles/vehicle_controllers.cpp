@@ -10,6 +10,8 @@ namespace {
 /// The raw throttle that brakes without driving: outside the automatic brake, inside the smoothing's dead
 /// zone.
 constexpr float brakingThrottle = 0.1F;
+constexpr float settledLean = 0.05F;  // degrees
+constexpr float settledRoll = 0.5F;   // degrees a second
 
 }  // namespace
 
@@ -97,10 +99,12 @@ void MotorcycleController::onFixedUpdate() {
     const Vec3 ground = IsGrounded ? WheelsUpDirection : worldUp;
     const float speedShare = fullLeanSpeed > 0 ? clamp01(std::abs(ForwardSpeed()) / fullLeanSpeed) : 1;
     const Vec3 leaning = rotationAbout(forward, -FinalSteer * maxLean * speedShare) * ground;
-    AlignVehicleToNormal(leaning, balanceRate);
+    // Already there, it is left alone, so that a parked one can fall asleep.
+    if (angleBetween(object().up(), leaning) > settledLean) AlignVehicleToNormal(leaning, balanceRate);
     if (RigidBody) {
         const Vec3 spin = RigidBody->angularVelocity();
-        RigidBody->setAngularVelocity(spin - forward * glm::dot(spin, forward));
+        const float roll = glm::dot(spin, forward);
+        if (std::abs(roll) > settledRoll) RigidBody->setAngularVelocity(spin - forward * roll);
     }
 }
 

@@ -15,6 +15,7 @@ TEST_F(Driving, EveryKindParkedMovesLessThanACentimetreInTenSeconds) {
         wait(10);
         EXPECT_LT(glm::distance(object("Parked").position(), parked), 0.01F);
         EXPECT_GT(uprightness("Parked"), 0.99F);
+        EXPECT_TRUE(vehicle("Parked").RigidBody->isSleeping());
     }
 }
 

@@ -12,9 +12,11 @@
 namespace holdout {
 namespace {
 
-constexpr float lightestMass = 0.001F;     // kg
-constexpr float restingSpeed = 0.15F;      // m/s; slower for two seconds, a body falls asleep
-constexpr float restingSpin = 0.3F;        // rad/s
+constexpr float lightestMass = 0.001F;  // kg
+constexpr float restingSpeed = 0.15F;   // m/s; slower for two seconds, a body falls asleep
+constexpr float restingSpin = 0.3F;     // rad/s
+// Bullet springs a wheeled body back up after it has moved it, so that it ends each step rising at g × step.
+constexpr float restingOnWheels = restingSpeed + 9.81F * GameTime::fixedStep;  // m/s
 constexpr float fastestSpin = 15;          // rad/s; any faster, and a corner could swing through the floor
 constexpr float rollingResistance = 0.1F;  // of the weight, at the rim
 constexpr float pointInertia = 0.1F;       // m², for a body without solids
@@ -97,6 +99,7 @@ void DynamicBody::buildWheels() {
     for (Collider* collider : colliders_) {
         if (auto* wheel = dynamic_cast<WheelCollider*>(collider)) wheels.push_back(wheel);
     }
+    bullet_.setSleepingThresholds(wheels.empty() ? restingSpeed : restingOnWheels, restingSpin);
     if (!wheels.empty()) wheels_ = std::make_unique<WheelSet>(*this, simulation_.world, std::move(wheels));
 }
 

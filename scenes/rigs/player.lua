@@ -7,12 +7,13 @@
 --   figure                     entries for the figure that shows, such as character.body's; without it the
 --                              rig is a bare capsule with a "Spine" to aim at, as tests want
 --   camera                     the name of the camera rig, "Camera Rig" unless given
+--   abilities                  more components for the rig's object, such as vehicles.driver's
 local layers = require("common.layers")
 
 local rig = {}
 
 function rig.player(options)
-    return {
+    local player = {
         name = options.name or "Player", tag = "Player", layer = layers.player,
         position = options.position, rotation = options.rotation,
         { "RigidBody", mass = 70, friction = 0, rotationLocked = true },
@@ -28,6 +29,8 @@ function rig.player(options)
         options.figure or { name = "Spine", position = { 0, 1.2, 0 } },
         { name = "Items", options.items or {} },
     }
+    for _, ability in ipairs(options.abilities or {}) do table.insert(player, ability) end
+    return player
 end
 
 -- The camera that orbits the player over the shoulder.

@@ -2,6 +2,13 @@
 
 #include "gameplay/hud/player_display.h"
 #include "gameplay/spawning/zombie_spawner.h"
+#include "gameplay/vehicles/bike_pedal.h"
+#include "gameplay/vehicles/drive_button.h"
+#include "gameplay/vehicles/drive_vehicles.h"
+#include "gameplay/vehicles/procedural_driving_animation.h"
+#include "gameplay/vehicles/vehicle_ai_random_destination.h"
+#include "gameplay/vehicles/vehicle_character_ik.h"
+#include "gameplay/vehicles/vehicle_controllers.h"
 #include "gameplay/zombies/zombie_ai.h"
 #include "platform/scene/registry.h"
 
@@ -12,6 +19,16 @@ void registerGameplayComponents(Registry& registry) {
     registry.add<ZombieSpawner>("ZombieSpawner");
     registry.add<HealthDisplay>("HealthDisplay");
     registry.add<HeldItemDisplay>("HeldItemDisplay");
+    registry.add<Zavtor::AI::VehicleAIRandomDestination>("Zavtor.AI.VehicleAIRandomDestination");
+    registry.add<Zavtor::VehicleSystem::Vehicle>("Zavtor.VehicleSystem.Vehicle");
+    registry.add<Zavtor::VehicleSystem::BikePedal>("Zavtor.VehicleSystem.BikePedal");
+    registry.add<Zavtor::ActionScripts::DriveVehicles>("Zavtor.ActionScripts.DriveVehicles");
+    registry.add<Zavtor::FX::ProceduralDrivingAnimation>("Zavtor.FX.ProceduralDrivingAnimation");
+    registry.add<CarController>("CarController");
+    registry.add<MotorcycleController>("MotorcycleController");
+    registry.add<VehicleAI>("VehicleAI");
+    registry.add<VehicleCharacterIK>("VehicleCharacterIK");
+    registry.add<DriveButton>("DriveButton");
 }
 
 }  // namespace holdout

@@ -2,6 +2,7 @@
 
 #include "platform/physics/colliders.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/wheel_collider.h"
 #include "platform/scene/registry.h"
 
 namespace holdout {
@@ -13,6 +14,7 @@ void registerPhysicsComponents(Registry& registry) {
     registry.add<CylinderCollider>("CylinderCollider");
     registry.add<RigidBody>("RigidBody");
     registry.add<SphereCollider>("SphereCollider");
+    registry.add<WheelCollider>("WheelCollider");
 }
 
 }  // namespace holdout

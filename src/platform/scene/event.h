@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <span>
 #include <vector>
@@ -47,6 +48,12 @@ public:
 
     void unsubscribe(const Component& owner) {
         std::erase_if(listeners_, [&](const auto& each) { return !each.owner() || each.owner() == &owner; });
+    }
+
+    /// How many components listen, of those still alive.
+    std::size_t listenerCount() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(listeners_, [](const auto& each) { return each.owner() != nullptr; }));
     }
 
     void raise(Args... args) const {

@@ -8,6 +8,7 @@
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/body_movement.h"
 #include "platform/shooter/character/character.h"
+#include "platform/shooter/character/footsteps.h"
 #include "platform/shooter/character/ground_movement.h"
 #include "platform/shooter/character/posing.h"
 #include "platform/shooter/combat/explosion.h"
@@ -26,6 +27,7 @@ void registerShooterComponents(Registry& registry) {
     registry.add<AnimatedAction>("AnimatedAction");
     registry.add<Character>("Character");
     registry.add<Movement>("Movement");
+    registry.add<Footsteps>("Footsteps");
     registry.add<BodyMovement>("BodyMovement");
     registry.add<GroundMovement>("GroundMovement");
     registry.add<Aiming>("Aiming");

@@ -3,6 +3,7 @@
 #include "platform/adverts/house/advert_board.h"
 #include "platform/ui/interface.h"
 #include "platform/ui/viewport.h"
+#include "platform/ui/widget.h"
 #include "playtest/driver/script.h"
 #include "support/pointing.h"
 
@@ -43,6 +44,15 @@ void defineWidgetFunctions(Script& script, HeadlessGame& game) {
         const Button* button =
             call.isText(1) ? findBoundButton(call, game) : &partOf<Button>(call.object(1), "button");
         call.give(button != nullptr && tap(game, *button));
+    });
+    // A finger pressed on the centre of a widget, a class or a component, and lifted again, a frame each:
+    // for touch controls.
+    script.define("touch", [&](Call& call) {
+        const auto* widget = dynamic_cast<const Widget*>(&call.component(1));
+        if (widget == nullptr) throw std::invalid_argument("touch: that is not a widget");
+        const Vec2 at = widget->area().center();
+        point(game, PointerEvent::Phase::Down, at, 0);
+        point(game, PointerEvent::Phase::Up, at, 0);
     });
     script.define("buttons", [&](Call& call) {
         const std::vector<Button*> buttons = pressableButtons(game);

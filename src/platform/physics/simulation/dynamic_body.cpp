@@ -6,13 +6,17 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/simulation/simulation.h"
+#include "platform/physics/simulation/wheel_set.h"
+#include "platform/physics/wheel_collider.h"
 
 namespace holdout {
 namespace {
 
-constexpr float lightestMass = 0.001F;     // kg
-constexpr float restingSpeed = 0.15F;      // m/s; slower for two seconds, a body falls asleep
-constexpr float restingSpin = 0.3F;        // rad/s
+constexpr float lightestMass = 0.001F;  // kg
+constexpr float restingSpeed = 0.15F;   // m/s; slower for two seconds, a body falls asleep
+constexpr float restingSpin = 0.3F;     // rad/s
+// Bullet springs a wheeled body back up after it has moved it, so that it ends each step rising at g × step.
+constexpr float restingOnWheels = restingSpeed + 9.81F * GameTime::fixedStep;  // m/s
 constexpr float fastestSpin = 15;          // rad/s; any faster, and a corner could swing through the floor
 constexpr float rollingResistance = 0.1F;  // of the weight, at the rim
 constexpr float pointInertia = 0.1F;       // m², for a body without solids
@@ -42,6 +46,7 @@ DynamicBody::DynamicBody(RigidBody& owner, Simulation& simulation)
 }
 
 DynamicBody::~DynamicBody() {
+    wheels_.reset();
     for (Collider* collider : std::vector(colliders_)) ColliderState::of(*collider).withdraw();
     simulation_.world.remove(bullet_);
     std::erase(simulation_.bodies, this);
@@ -63,6 +68,8 @@ void DynamicBody::attach(Collider& collider) {
 }
 
 void DynamicBody::detach(const Collider& collider) {
+    const auto* wheel = dynamic_cast<const WheelCollider*>(&collider);
+    if (wheels_ && wheel != nullptr && wheels_->holds(*wheel)) wheels_.reset();
     std::erase(colliders_, &collider);
     requestRebuild();
 }
@@ -74,6 +81,7 @@ void DynamicBody::requestRebuild() {
 
 void DynamicBody::rebuildIfRequested() {
     if (!std::exchange(stale_, false)) return;
+    wheels_.reset();
     simulation_.world.remove(bullet_);
     adoptMove();
     layer_ = object_.layer();
@@ -82,6 +90,24 @@ void DynamicBody::rebuildIfRequested() {
     applySettings();
     placeBullet();
     simulation_.world.add(bullet_, pieceLayers_);
+    buildWheels();
+}
+
+void DynamicBody::buildWheels() {
+    std::vector<WheelCollider*> wheels;
+    for (Collider* collider : colliders_) {
+        if (auto* wheel = dynamic_cast<WheelCollider*>(collider)) wheels.push_back(wheel);
+    }
+    bullet_.setSleepingThresholds(wheels.empty() ? restingSpeed : restingOnWheels, restingSpin);
+    if (!wheels.empty()) wheels_ = std::make_unique<WheelSet>(*this, simulation_.world, std::move(wheels));
+}
+
+void DynamicBody::driveWheels() {
+    if (wheels_) wheels_->applyControls(GameTime::fixedStep);
+}
+
+void DynamicBody::reportWheels() {
+    if (wheels_) wheels_->report(GameTime::fixedStep);
 }
 
 void DynamicBody::gatherPieces() {

@@ -9,6 +9,7 @@ namespace holdout {
 
 class RigidBody;
 class Simulation;
+class WheelSet;
 
 /// A rigid body while Bullet moves it, and the traffic of poses between it and its object.
 ///
@@ -35,13 +36,19 @@ public:
     void show(float share);
     void beginStep();
     void endStep();
+    /// Around each step, for a body with wheels.
+    void driveWheels();
+    void reportWheels();
 
+    /// Relative to the frame, in its axes.
+    Vec3 centerOfMass() const { return centerOfMass_; }
     Vec3 shownCenterOfMass();
     Vec3 closestPoint(const Vec3& point) const;
 
 private:
     void gatherPieces();
     void buildForm();
+    void buildWheels();
     void applySettings();
 
     /// Goes on from wherever game code has put the object. True if it has turned it.
@@ -54,9 +61,10 @@ private:
     std::vector<Collider*> colliders_;
     std::vector<std::unique_ptr<btCollisionShape>> forms_;  ///< The last is the whole.
     btRigidBody bullet_;
-    Vec3 centerOfMass_{0};  ///< Relative to the frame.
-    Vec3 core_{0};          ///< The centre of the largest piece, relative to the frame.
-    float coreRadius_ = 0;  ///< Of the largest ball that fits there.
+    std::unique_ptr<WheelSet> wheels_;  ///< Declared after the body, which it drives, so that it goes first.
+    Vec3 centerOfMass_{0};              ///< Relative to the frame.
+    Vec3 core_{0};                      ///< The centre of the largest piece, relative to the frame.
+    float coreRadius_ = 0;              ///< Of the largest ball that fits there.
     Pose previous_;
     Pose shown_;
     std::uint32_t shownRevision_ = 0;

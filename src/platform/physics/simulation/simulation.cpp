@@ -23,8 +23,10 @@ void Simulation::step() {
     for (DynamicBody* body : bodies) body->beginStep();
     settle();
     wakeDisturbed();
+    for (DynamicBody* body : bodies) body->driveWheels();
     world.bullet().stepSimulation(GameTime::fixedStep, 0);
     for (DynamicBody* body : bodies) body->endStep();
+    for (DynamicBody* body : bodies) body->reportWheels();
     for (ColliderState* collider : carried) collider->follow();
     contacts_.update(world);
 }

@@ -8,6 +8,7 @@
 #include "platform/scene/description.h"
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/character.h"
+#include "platform/shooter/character/driver.h"
 #include "platform/shooter/player/player_lookup.h"
 
 namespace holdout {
@@ -26,6 +27,13 @@ void CameraController::onUpdate() {
     const Vec2 turn = input.lookTurn();
     yawTarget += turn.x;
     pitchTarget = std::clamp(pitchTarget - turn.y, lowestPitch, highestPitch);
+    if (turn != Vec2(0)) lookedAt_ = time().realNow();
+    const auto* driver = player->object().find<Driver>();
+    const Object* vehicle = driver != nullptr ? driver->drivenVehicle() : nullptr;
+    if (vehicle != nullptr && time().realNow() - lookedAt_ > followDelay) {
+        const float behind = toEuler(vehicle->rotation()).y;
+        yawTarget += deltaAngle(yawTarget, behind) * damping(followRate, time().realDelta());
+    }
 }
 
 void CameraController::onLateUpdate() {
@@ -42,10 +50,14 @@ void CameraController::place(const Character& player) {
     const Quat view = fromEuler({pitch_, yaw_, 0});
     const Vec3 pivot = player.object().position() + worldUp * height;
     object().setPosition(pivot);
-    const QueryFilter filter{obstacleMask, Triggers::Ignore, &player.object()};
+    const auto* driver = player.object().find<Driver>();
+    const Object* vehicle = driver != nullptr ? driver->drivenVehicle() : nullptr;
+    // The sweep leaves out the vehicle that the player sits in, which it starts inside.
+    const QueryFilter filter{obstacleMask, Triggers::Ignore, vehicle != nullptr ? vehicle : &player.object()};
 
     // One sweep from inside the player out to where the camera wants to be: it starts clear of every wall.
-    const float wanted = player.aiming().isZoomed ? zoomedDistance : distance;
+    const float wanted =
+        vehicle != nullptr ? drivingDistance : (player.aiming().isZoomed ? zoomedDistance : distance);
     const Vec3 goal = pivot + view * Vec3{shoulder, 0, -wanted};
     const Vec3 way = goal - pivot;
     const float length = glm::length(way);
@@ -69,7 +81,10 @@ void CameraController::describe(Description<CameraController>& description) {
         .field("shoulder", &CameraController::shoulder)
         .field("distance", &CameraController::distance)
         .field("zoomedDistance", &CameraController::zoomedDistance)
-        .field("radius", &CameraController::radius);
+        .field("drivingDistance", &CameraController::drivingDistance)
+        .field("radius", &CameraController::radius)
+        .field("followRate", &CameraController::followRate)
+        .field("followDelay", &CameraController::followDelay);
 }
 
 }  // namespace holdout

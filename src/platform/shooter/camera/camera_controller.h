@@ -27,7 +27,12 @@ public:
     float shoulder = 0.55F;  ///< m to the right of it.
     float distance = 3.2F;   ///< m behind it.
     float zoomedDistance = 1.5F;
-    float radius = 0.25F;  ///< m: the sphere that is kept out of walls; more than the near plane.
+    float drivingDistance = 6;  ///< m behind, while the player drives, so that the vehicle hides nothing.
+    float radius = 0.25F;       ///< m: the sphere that is kept out of walls; more than the near plane.
+    /// While the player drives, the view swings round behind the vehicle at this rate (1/s) once the look
+    /// input has rested for `followDelay` seconds.
+    float followRate = 2;
+    float followDelay = 1;
 
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
@@ -42,6 +47,7 @@ private:
     float yaw_ = 0;
     float pitch_ = 10;
     float reach_ = 3.2F;
+    double lookedAt_ = 0;  ///< Real time of the last look input.
     bool placed_ = false;
 };
 

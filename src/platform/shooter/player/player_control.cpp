@@ -7,6 +7,7 @@
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/body_movement.h"
 #include "platform/shooter/character/character.h"
+#include "platform/shooter/character/driver.h"
 #include "platform/shooter/items/inventory.h"
 #include "platform/shooter/items/pick_up.h"
 
@@ -24,6 +25,12 @@ void PlayerControl::onDisable() {
 void PlayerControl::onUpdate() {
     if (!camera) camera = scene().first<CameraController>();
     if (character_->isDead()) {
+        character_->movement().stop();
+        return;
+    }
+    // Asked afresh every frame, so that nothing has to announce an exit.
+    if (const auto* driver = object().find<Driver>();
+        driver != nullptr && driver->drivenVehicle() != nullptr) {
         character_->movement().stop();
         return;
     }

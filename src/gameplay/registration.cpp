@@ -1,5 +1,6 @@
 #include "gameplay/registration.h"
 
+#include "gameplay/combat_registration.h"
 #include "gameplay/zombies/zombie_ai.h"
 #include "platform/scene/registry.h"
 
@@ -7,6 +8,7 @@ namespace holdout {
 
 void registerGameplayComponents(Registry& registry) {
     registry.add<Zavtor::AI::ZombieAI>("Zavtor.AI.ZombieAI");
+    registerCombatComponents(registry);
 }
 
 }  // namespace holdout

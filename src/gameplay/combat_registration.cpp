@@ -3,6 +3,10 @@
 #include "gameplay/actions/dash_skill.h"
 #include "gameplay/destruction/bomb_body.h"
 #include "gameplay/destruction/explosion_bom.h"
+#include "gameplay/hud/glow_blink.h"
+#include "gameplay/hud/hit_marker.h"
+#include "gameplay/hud/interact_messages.h"
+#include "gameplay/hud/item_information.h"
 #include "platform/scene/registry.h"
 
 namespace holdout {
@@ -15,6 +19,11 @@ void registerCombatComponents(Registry& registry) {
     registry.add<DestructibleBodyBom>("Zavtor.DestructibleSystem.DestructibleBodyBom");
     registry.add<Zavtor::PhysicsScripts::ExplosionBom>("Zavtor.PhysicsScripts.ExplosionBom");
     registry.add<ZvDashSkill>("ZvDashSkill");
+    registry.add<Zavtor::FX::HitMarkerEffect>("Zavtor.FX.HitMarkerEffect");
+    registry.add<Zavtor::FX::GlowBlink>("Zavtor.FX.GlowBlink");
+    registry.add<Zavtor::UI::UIInteractMessages>("Zavtor.UI.UIInteractMessages");
+    registry.add<Zavtor::InventorySystem::UI::UIItemInformation>(
+        "Zavtor.InventorySystem.UI.UIItemInformation");
 }
 
 }  // namespace holdout

@@ -1,5 +1,7 @@
 #include "gameplay/actions/dash_skill.h"
 
+#include "gameplay/editor/editor_attributes.h"
+
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
@@ -86,6 +88,7 @@ void ZvDashSkill::setInverseKinematics(bool on) const {
 void ZvDashSkill::describe(Description<ZvDashSkill>& description) {
     description.extends<AnimatedAction>()
         .field("DashStateName", &ZvDashSkill::DashStateName)
+        .with(ZavtorEditor::ZvHeader::ZvHeader("Dash"))
         .field("AnimatorLayerIndex", &ZvDashSkill::AnimatorLayerIndex)
         .field("DashSpeed", &ZvDashSkill::DashSpeed)
         .field("ForwardMovementCurve", &ZvDashSkill::ForwardMovementCurve)
@@ -95,15 +98,18 @@ void ZvDashSkill::describe(Description<ZvDashSkill>& description) {
         .field("UseDoubleRunButtonToDash", &ZvDashSkill::UseDoubleRunButtonToDash)
         .field("RotateToDesiredDirection", &ZvDashSkill::RotateToDesiredDirection)
         .field("pressedRunButton", &ZvDashSkill::pressedRunButton)
+        .with(ZavtorEditor::ZvHeader::ZvReadOnly())
         .field("timeToDisable_PressedRunButton", &ZvDashSkill::timeToDisable_PressedRunButton)
         .field("currentTimeToDisable_PressedRunButton", &ZvDashSkill::currentTimeToDisable_PressedRunButton)
         .field("CustomInputs", &ZvDashSkill::CustomInputs)
+        .with(ZavtorEditor::ZvHeader::ZvSubHeader("Inputs"))
         .field("TimeToUseDashAgain", &ZvDashSkill::TimeToUseDashAgain)
         .field("OnDash", &ZvDashSkill::OnDash)
         .field("OnEndDash", &ZvDashSkill::OnEndDash)
         .field("DisableIK", &ZvDashSkill::DisableIK)
         .field("TimeToEnableIK", &ZvDashSkill::TimeToEnableIK)
         .field("CanDash", &ZvDashSkill::CanDash)
+        .with(ZavtorEditor::ZvHeader::ZvReadOnly())
         .handler("StartDash", &ZvDashSkill::StartDash)
         .handler("enableIK", &ZvDashSkill::enableIK)
         .handler("enableDash", &ZvDashSkill::enableDash);

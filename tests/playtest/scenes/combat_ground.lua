@@ -90,7 +90,7 @@ return {
     dummy("Sheltered Dummy", { 7.5, 0, -8 }),
 
     -- To the west: a dummy for aimed shots, and a bomb carrier.
-    dummy("Target Dummy", { -8, 0, -12 }),
+    dummy("Target Dummy", { -8, 0, -4 }),
     destructibles.bombZombie { zombie = { name = "Bomber", position = { -14, 0, 4 }, health = 100,
         brain = { SensorLayerMask = { layers.world }, FieldOfView = { Radius = 0.1, Angle = 1 },
             destination = { -14, 0, 4 } } } },

@@ -99,7 +99,7 @@ return {
     block("Cover Wall", { -6, 0.6, -17 }, { 4, 1.2, 0.4 }, palette.concrete),
     { name = "Cover Zone", layer = layers.zone, position = { -6, 0.6, -16.2 }, scale = { 1, 1.2, 1 },
         { "BoxCollider", size = { 4, 1, 1.2 }, trigger = true }, { "CoverTrigger", wall = "Cover Wall" } },
-    pickUp("Ammunition", { -3, 0, -16 }, { item = "Pistol", bullets = 24 }, palette.gold),
+    pickUp("Ammunition", { -3, 0, -16 }, { item = "Pistol", bullets = 24, byHand = true }, palette.gold),
 
     ui.canvas { name = "User_Interface",
         display.hitMarker(), display.prompts(), display.heldItem() },

@@ -32,6 +32,9 @@ local dash = { "ZvDashSkill", duration = 0.3, DashSpeed = 12, TimeToUseDashAgain
     ForwardMovementCurve = { { 0, 1 }, { 1, 1 } }, SidesMovementCurve = { { 0, 0 }, { 1, 0 } },
     UpMovementCurve = { { 0, 0 }, { 1, 0 } } }
 
+local camera = rig.camera()
+-- aim assistance
+
 local player = rig.player {
     position = { 0, 0, -12 },
     figure = {
@@ -76,7 +79,7 @@ return {
     block("South Wall", { 0, 1.5, -yard / 2 }, { yard, 3, 0.5 }, palette.brick),
     block("East Wall", { yard / 2, 1.5, 0 }, { 0.5, 3, yard }, palette.brick),
     block("West Wall", { -yard / 2, 1.5, 0 }, { 0.5, 3, yard }, palette.brick),
-    rig.camera(),
+    camera,
     player,
 
     -- Straight ahead of the player: a crate, and behind it a barricade.

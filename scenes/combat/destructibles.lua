@@ -47,6 +47,8 @@ local function broken(size, color, across, extra)
     return { name = "Broken", tag = "Broken", dust(), extra or false, table.unpack(pieces(size, color, across)) }
 end
 
+local crateMass = 20 -- kg: light enough to be shoved aside, so that what rams it keeps its speed
+
 local function solid(options, class, size, color, template, extra)
     local component = withFields({ class, FracturedObject = template, TimeToDestroy = pieceSeconds,
         PositionOffset = { 0, size[2] / 2, 0 } }, options.fields)
@@ -66,7 +68,7 @@ end
 function destructibles.crate(options)
     local size = options.size or { 1.2, 1.2, 1.2 }
     return solid(options, "Zavtor.DestructibleSystem.DestructibleObject", size, palette.wood,
-        broken(size, palette.wood, 2, scatter()))
+        broken(size, palette.wood, 2, scatter()), { "RigidBody", mass = crateMass })
 end
 
 -- A steel barricade: only shotgun pellets and heavy rounds break it.

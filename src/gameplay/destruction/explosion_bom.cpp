@@ -16,6 +16,7 @@ constexpr float pushDelay = 0.1F;        // game seconds
 constexpr float sightLineSeconds = 2;    // of the debug line
 constexpr float pastObstacle = 0.01F;    // m
 constexpr int mostObstaclesSkipped = 8;  // pieces of the barrel between the blast and a victim
+constexpr float touching = 0.05F;        // m from a body within which a blast counts as inside it
 
 const Color sightLine{1, 1, 0, 1};
 const Color reach{1, 0, 0, 1};
@@ -73,6 +74,11 @@ bool ExplosionBom::canSee(const Character& character) {
     Physics& physics = system<Physics>();
     const Vec3 target = character.spine().position();
     Vec3 from = object().position();
+    // A cast leaves out what it starts in: a blast inside the character's own body meets it at once.
+    if (const Collider* body = character.collider();
+        body != nullptr && glm::distance(body->closestPoint(from), from) < touching) {
+        return true;
+    }
     for (int skipped = 0; skipped < mostObstaclesSkipped; ++skipped) {
         const auto hit = physics.linecast(
             from, target, {LayerMask::all().without(layer::bone), Triggers::Ignore, &object()});

@@ -6,7 +6,7 @@ local ground = require("combat_ground")
 ground()
 local crate = named("Crate")
 local objectsBefore, bodiesBefore = object_count(), bodies()
-local crateObjects = 1
+local crateObjects, crateBodies = 1, 1
 
 look(0, 0)
 hold("Fire", 1)
@@ -27,6 +27,6 @@ check.equal(#tagged("Broken"), 1, "the pieces do not break again")
 
 wait(6)
 check.equal(#tagged("Broken"), 0, "the pieces are gone after their time")
-check.equal(bodies(), bodiesBefore, "no body is left behind")
+check.equal(bodies(), bodiesBefore - crateBodies, "no body is left behind")
 check.equal(object_count() <= objectsBefore - crateObjects, true, "no object is left behind")
 check.no_errors("the yard")

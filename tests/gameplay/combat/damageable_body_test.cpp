@@ -15,7 +15,7 @@ protected:
     void buildZombie(std::string_view extra = "") {
         build(fmt::format(R"(
             (function()
-                local made = zombie {{ name = "Dummy", position = {{ 0, 0, 5 }}, health = 1000,
+                local made = zombie {{ name = "Dummy", position = {{ 0, 0, 5 }}, health = 1000, plainBody = true,
                     figure = require("character.zombies").body(require("character.zombies").walkers[1]),
                     brain = {{ SensorLayerMask = {{ layers.world }}, FieldOfView = {{ Radius = 0.1, Angle = 1 }} }} }}
                 made[#made + 1] = {{ "Zavtor.ArmorSystem.DamageableBody" {} }}
@@ -60,7 +60,7 @@ TEST_F(Body, AShotAlongTheLineOfTheHeadFindsItsCollider) {
 TEST_F(Body, APistolShotAtTheHeadDoesFiveTimesAShotAtTheChest) {
     build(R"(
         (function()
-            local made = zombie { name = "Dummy", position = { 0, 0, 5 }, health = 1000,
+            local made = zombie { name = "Dummy", position = { 0, 0, 5 }, health = 1000, plainBody = true,
                 figure = require("character.zombies").body(require("character.zombies").walkers[1]),
                 brain = { SensorLayerMask = { layers.world }, FieldOfView = { Radius = 0.1, Angle = 1 } } }
             made[#made + 1] = { "Zavtor.ArmorSystem.DamageableBody" }

@@ -55,11 +55,9 @@ player[#player + 1] = { "Zavtor.ActionScripts.AimOnRightJoystickDirection", Enab
 
 -- A zombie that stands still and takes what it is given: it sees nobody.
 local function dummy(name, position)
-    local made = zombie { name = name, position = position, health = 1000, figure = zombies.body(zombies.walkers[1]),
+    return zombie { name = name, position = position, health = 1000, figure = zombies.body(zombies.walkers[1]),
         brain = { SensorLayerMask = { layers.world }, FieldOfView = { Radius = 0.1, Angle = 1 },
             destination = position } }
-    made[#made + 1] = { "Zavtor.ArmorSystem.DamageableBody" }
-    return made
 end
 
 local function pickUp(name, position, fields, color)

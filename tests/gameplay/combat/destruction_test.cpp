@@ -94,7 +94,13 @@ TEST_F(Destruction, WithoutABrokenCopyItWarnsStaysWholeAndStillSlowsTime) {
     const auto log = takeLog();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log[0], "warning: There is no 'Fractured Object' linked in Crate");
-    EXPECT_LT(scene().time().slowMotion(), 1);
+    EXPECT_FLOAT_EQ(scene().time().slowMotion(), 0.1F);
+    object("Thrown").destroy();  // Each step of its contact would start the slow motion again.
+    frame();
+    const double slowedAt = scene().time().now();
+    wait(5.1);
+    EXPECT_FLOAT_EQ(scene().time().slowMotion(), 1) << "for 5 s of real time";
+    EXPECT_LT(scene().time().now() - slowedAt, 1) << "which were half a second of game time";
 
     // A blast that reaches it directly says the same and leaves it whole.
     component<DestructibleObject>().FractureThisObject();

@@ -10,7 +10,7 @@ void DestructibleBodyBom::onStart() {
 
 void DestructibleBodyBom::FractureThisObject() {
     log().info("Boom");
-    breakApart("FractureThisObject");
+    breakApart();
 }
 
 float DestructibleBodyBom::DoDamageBom(float Damage) {

@@ -23,6 +23,7 @@ private:
     void onStart() override;
     int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
     void beforeRun() override { Object_Show->setActive(true); }
+    void runFracture() override { FractureThisObject(); }
     void afterRun() override { DoDamageBom(deadZoneDamage); }
 
     static constexpr float deadZoneDamage = 100;

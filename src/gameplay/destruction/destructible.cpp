@@ -28,7 +28,7 @@ Routine Destructible::_DestroyObject() {
     beforeRun();
     if (!IsFractured) {
         if (FracturedObject) {
-            scheduleFracture();
+            callAfter(fractureName(), TimeToFracture, [this] { runFracture(); });
             if (DestructionFX) DestructionFX.copy(object().position(), object().rotation(), &object());
         } else {
             log().warning("There is no 'Fractured Object' linked in {}", object().name());
@@ -39,11 +39,7 @@ Routine Destructible::_DestroyObject() {
     co_await endOfFrame();
 }
 
-void Destructible::scheduleFracture() {
-    callAfter("FractureThisObject", TimeToFracture, [this] { breakApart("FractureThisObject"); });
-}
-
-void Destructible::breakApart(std::string_view /*name*/) {
+void Destructible::breakApart() {
     if (IsFractured) return;
     if (!FracturedObject) {
         // A blast that reaches a piece without its broken copy leaves it whole.
@@ -110,10 +106,6 @@ void DestructibleObject::describe(Description<DestructibleObject>& description) 
 int DestructibleObject1::runsFor(const Object& other, const RigidBody* /*otherBody*/,
                                  Contact /*contact*/) const {
     return heavyRounds(other);
-}
-
-void DestructibleObject1::scheduleFracture() {
-    callAfter("FractureThisObject1", TimeToFracture, [this] { FractureThisObject1(); });
 }
 
 void DestructibleObject1::describe(Description<DestructibleObject1>& description) {

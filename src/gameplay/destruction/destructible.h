@@ -33,15 +33,17 @@ protected:
 
     Destructible() = default;
 
-    /// The fracture itself; `name` is what the delayed call is known by.
-    void breakApart(std::string_view name);
+    /// The fracture itself, once.
+    void breakApart();
     /// How many runs of the destruction this contact starts.
     virtual int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const = 0;
     /// Before each run, fractured or not.
     virtual void beforeRun() {}
     /// Right after a contact has started a run.
     virtual void afterRun() {}
-    virtual void scheduleFracture();
+    /// The class's own fracture operation, which the destruction calls by this name after `TimeToFracture`.
+    virtual void runFracture() = 0;
+    virtual std::string_view fractureName() const { return "FractureThisObject"; }
 
 private:
     void onTriggerEnter(Object& other) override;
@@ -56,25 +58,27 @@ private:
 /// layer breaks it too.
 class DestructibleObject : public Destructible, public Fracturable {
 public:
-    void FractureThisObject() { breakApart("FractureThisObject"); }
+    void FractureThisObject() { breakApart(); }
 
     static void describe(Description<DestructibleObject>& description);
 
 private:
     int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
+    void runFracture() override { FractureThisObject(); }
     void fracture() override { FractureThisObject(); }
 };
 
 /// A tough barricade: only a shotgun's pellets or a heavy round break it.
 class DestructibleObject1 : public Destructible {
 public:
-    void FractureThisObject1() { breakApart("FractureThisObject1"); }
+    void FractureThisObject1() { breakApart(); }
 
     static void describe(Description<DestructibleObject1>& description);
 
 private:
     int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
-    void scheduleFracture() override;
+    void runFracture() override { FractureThisObject1(); }
+    std::string_view fractureName() const override { return "FractureThisObject1"; }
 };
 
 /// Like the barricade, and it shows `Object_Show` the moment it is struck.
@@ -82,12 +86,13 @@ class Destructible_Bullet : public Destructible {
 public:
     Ref<Object> Object_Show;
 
-    void FractureThisObject() { breakApart("FractureThisObject"); }
+    void FractureThisObject() { breakApart(); }
 
     static void describe(Description<Destructible_Bullet>& description);
 
 private:
     int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
+    void runFracture() override { FractureThisObject(); }
     void beforeRun() override { Object_Show->setActive(true); }
 };
 

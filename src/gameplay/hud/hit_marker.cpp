@@ -47,7 +47,7 @@ void HitMarkerEffect::onReport(const HitReport& report) {
     HitCheck(std::string(report.tag), report.position, report.damage);
 }
 
-void HitMarkerEffect::HitCheck(std::string CollidedObjectTag, Vec3 hitPosition, float Damage) {
+void HitMarkerEffect::HitCheck(const std::string& CollidedObjectTag, Vec3 hitPosition, float Damage) {
     // A scene without a marker simply shows no hits.
     if (!instance) return;
     HitMarkerEffect& marker = *instance;

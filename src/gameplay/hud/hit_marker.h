@@ -40,7 +40,7 @@ public:
     float CurrentDamage = 0;
 
     /// Shows the hit once for each listed tag that matches; nothing while no marker has been enabled.
-    static void HitCheck(std::string CollidedObjectTag, Vec3 hitPosition, float Damage);
+    static void HitCheck(const std::string& CollidedObjectTag, Vec3 hitPosition, float Damage);
     void Hit();
 
     static void describe(Description<HitMarkerEffect>& description);

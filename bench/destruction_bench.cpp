@@ -46,7 +46,8 @@ void destruction(benchmark::State& state) {
         for (int frame = 0; frame < 120; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             game.frame();
-            worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            worst = std::max(worst,
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
         state.SetIterationTime(worst);
         game.wait(6);  // the crates' pieces last 6 s

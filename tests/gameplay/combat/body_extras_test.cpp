@@ -51,6 +51,36 @@ TEST(RootMotion, OnlyAnUprightOrUpsideDownCharacterMovesByItsAnimation) {
     for (const auto& [dot, upright] : cases) EXPECT_EQ(ForceRootMotion::isUpright(dot), upright) << dot;
 }
 
+class RootMotionState : public ShooterTest {};
+
+TEST_F(RootMotionState, ARollMovesByItsAnimationWhileUprightAndStopsWhenItEnds) {
+    build(R"((function()
+        local made = rig.player { position = { 0, 0, 0 }, figure = require("character.body")({
+            animations = require("character.animations.player") }) }
+        made[#made + 1] = { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Roll" }
+        return made
+    end)())");
+    wait(0.6);
+    Movement& movement = character().movement();
+    EXPECT_FALSE(movement.rootMotion);
+    tap(Action::Roll);
+    wait(0.1);
+    EXPECT_TRUE(movement.rootMotion) << "upright in the roll";
+    EXPECT_FALSE(movement.rootMotionRotation);
+    wait(3);
+    EXPECT_FALSE(movement.rootMotion) << "switched off as the roll ends";
+}
+
+TEST_F(RootMotionState, WithoutACharacterItLogsAtEachCallAndChangesNothing) {
+    build(
+        R"({ name = "Statue", require("character.body")({ animations = require("character.animations.player") }),
+        { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Move" } })");
+    wait(0.1);
+    const auto log = takeLog();
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], "error: the use of the root motion was not possible, could not find a Zv Controller");
+}
+
 class Dash : public ShooterTest {};
 
 TEST_F(Dash, ADashWhoseTimeLandsExactlyOnItsDurationEndsAndFreesTheCharacter) {

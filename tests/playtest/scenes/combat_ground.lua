@@ -10,6 +10,7 @@ local layers = require("common.layers")
 local looks = require("character.looks")
 local models = require("items.models")
 local palette = require("common.palette")
+local practice = require("combat.practice")
 local rig = require("rigs.player")
 local shapes = require("common.shapes")
 local ui = require("ui.widgets")
@@ -95,6 +96,10 @@ return {
     destructibles.bombZombie { zombie = { name = "Bomber", position = { -14, 0, 4 }, health = 100,
         brain = { SensorLayerMask = { layers.world }, FieldOfView = { Radius = 0.1, Angle = 1 },
             destination = { -14, 0, 4 } } } },
+
+    -- In the north-west corner: a gravity sphere with loose balls, and a zone that sets bombs off.
+    practice.gravitySphere { position = { -12, 1.5, 14 }, loose = 6 },
+    practice.deadZone { position = { -14, 0, 9 } },
 
     -- By the south wall: a low wall to take cover behind, and an item beside it.
     block("Cover Wall", { -6, 0.6, -17 }, { 4, 1.2, 0.4 }, palette.concrete),

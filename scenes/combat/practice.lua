@@ -8,10 +8,11 @@ local ui = require("ui.widgets")
 
 local practice = {}
 
--- A field that pushes bodies away from its centre (a negative `Force` pulls), with `loose` balls in it.
---   fields   more fields for its "GravitySphere", such as { Force = -9.8, AlignRigidbodies = true }
+-- A field with `loose` weightless balls round it. It pulls them in, since its `Force` is negative here; a positive
+-- one pushes away.
+--   fields   more fields for its "GravitySphere", such as { Force = 9.8, AlignRigidbodies = true }
 function practice.gravitySphere(options)
-    local sphere = { "Zavtor.GravitySwitchSystem.GravitySphere", Radious = 6 }
+    local sphere = { "Zavtor.GravitySwitchSystem.GravitySphere", Radious = 6, Force = -9.8 }
     for key, value in pairs(options.fields or {}) do sphere[key] = value end
     local made = { name = options.name or "Gravity Sphere", position = options.position, sphere,
         { "MeshRenderer", model = shapes.sphere({ 0, 0, 0 }, { 0.6, 0.6, 0.6 }, palette.steel,
@@ -19,8 +20,8 @@ function practice.gravitySphere(options)
     for i = 1, options.loose or 6 do
         local angle = i / (options.loose or 6) * 2 * math.pi
         made[#made + 1] = { name = "Loose " .. i, layer = layers.debris,
-            position = { math.cos(angle) * 2, 0.5, math.sin(angle) * 2 },
-            { "RigidBody", mass = 1, useGravity = false },
+            position = { math.cos(angle) * 3, 0, math.sin(angle) * 3 },
+            { "RigidBody", mass = 1, useGravity = false, drag = 0.3 },
             { "SphereCollider", radius = 0.2 },
             { "MeshRenderer", model = shapes.sphere({ 0, 0, 0 }, { 0.4, 0.4, 0.4 }, palette.orange) } }
     end

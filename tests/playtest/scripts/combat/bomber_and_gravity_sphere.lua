@@ -1,5 +1,5 @@
 -- The bomber walked into the dead zone goes off and dies, which counts as a death; meanwhile the gravity
--- sphere has thrown its loose balls away from its centre.
+-- sphere has drawn its loose balls toward its centre.
 local check = require("check")
 local ground = require("combat_ground")
 
@@ -23,4 +23,4 @@ check.equal(boom, true, "the bomb said so")
 wait(1)
 bx, by, bz = position(named("Loose 1"))
 local after = math.sqrt((bx - cx) ^ 2 + (by - cy) ^ 2 + (bz - cz) ^ 2)
-check.equal(after > before + 0.5, true, "a loose ball drifts away from the sphere: " .. before .. " to " .. after)
+check.equal(after < before - 0.5, true, "a loose ball falls toward the sphere: " .. before .. " to " .. after)

@@ -1,6 +1,7 @@
 -- A shot barrel blows up: the dummy in the open is hurt by distance, the one behind the wall is not, and the
 -- blast gives a moment of slow motion.
 local check = require("check")
+local picture = require("picture")
 local ground = require("combat_ground")
 
 ground()
@@ -13,10 +14,9 @@ wait(0.2)
 hold("Fire", 1)
 wait(0.1)
 hold("Fire", 0)
-screenshot("/tmp/combat-wt/barrel_aim.png")
 check.eventually(1, function() return not alive(barrel) end, "the shot barrel goes off")
 wait(0.1)
-screenshot("/tmp/combat-wt/barrel_blast.png")
+picture("barrel_blast")
 check.equal(slow_motion() < 1, true, "a big blast slows time")
 wait(0.5)
 -- 2.5 m from the centre of a 5 m blast of 100: 100 + (10 - 100) * 0.5 = 55, less its height above the floor.

@@ -1,5 +1,6 @@
 -- The barricade stands up to the pistol and breaks under the shotgun's pellets.
 local check = require("check")
+local picture = require("picture")
 local ground = require("combat_ground")
 
 local function fire()
@@ -25,5 +26,5 @@ wait(0.6)
 fire()
 check.eventually(1, function() return not alive(barricade) end, "the shotgun breaks it")
 wait(0.3)
-screenshot("/tmp/combat-wt/barricade_broken.png")
+picture("barricade_broken")
 check.no_errors("the barricade")

@@ -1,6 +1,7 @@
 -- The bomber walked into the dead zone goes off and dies, which counts as a death; meanwhile the gravity
 -- sphere has drawn its loose balls toward its centre.
 local check = require("check")
+local picture = require("picture")
 local ground = require("combat_ground")
 
 ground()
@@ -11,7 +12,7 @@ local before = math.sqrt((bx - cx) ^ 2 + (by - cy) ^ 2 + (bz - cz) ^ 2)
 
 set_position(bomber, -14, 0, 9)
 wait(0.5)
-screenshot("/tmp/combat-wt/bomber_blast.png")
+picture("bomber_blast")
 check.equal(get(instances("Health", bomber)[1], "current") <= 0, true, "the bomber dies of its bomb")
 local boom = false
 for _, line in ipairs(logged()) do

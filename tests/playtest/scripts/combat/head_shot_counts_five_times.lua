@@ -1,6 +1,7 @@
 -- Aimed by the right stick at the dummy's chest and then at its head, the pistol does its 25 and then five
 -- times that; the hit marker shows both, the head shot in the critical colour.
 local check = require("check")
+local picture = require("picture")
 local ground = require("combat_ground")
 
 local function shootWithStickAimedAt(upOffset)
@@ -22,7 +23,7 @@ end
 check.equal(shootWithStickAimedAt(-0.15), 25, "a chest shot")
 local chest = text(named("Hit Damage"))
 check.equal(shootWithStickAimedAt(0.17), 125, "a head shot")
-screenshot("/tmp/combat-wt/head_shot_marker.png")
+picture("head_shot_marker")
 check.equal(text(named("Hit Damage")), "125", "the marker shows the head shot's damage")
 check.equal(chest, "25", "and showed the chest shot's")
 check.no_errors("the shots")

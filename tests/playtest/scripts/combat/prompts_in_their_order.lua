@@ -1,6 +1,7 @@
 -- Walking along the south wall: the item's prompt shows near it, "TO COVER" takes over under the cover wall
 -- with the item still near, and once the player takes cover the item's prompt shows again.
 local check = require("check")
+local picture = require("picture")
 local ground = require("combat_ground")
 
 ground()
@@ -12,13 +13,13 @@ check.equal(shown(prompt), false, "nothing to do out here")
 hold("Move", -1, 0)
 check.eventually(3, function() return shown(prompt) end, "the item's prompt shows near it")
 check.equal(text(label), "[HOLD] TO PICK UP Ammunition", "with the item's name")
-screenshot("/tmp/combat-wt/prompt_pick_up.png")
+picture("prompt_pick_up")
 check.eventually(3, function() return text(label) == "TO COVER" end, "the cover prompt takes over")
 hold("Move", 0)
 wait(0.3)
 check.equal(text(label), "TO COVER", "even with the item near")
 
-screenshot("/tmp/combat-wt/prompt_cover.png")
+picture("prompt_cover")
 
 hold("Interact", 1)
 wait(0)

@@ -1,6 +1,7 @@
 -- A crate shot with the pistol breaks once into pieces, and once they are gone the yard holds as many objects
 -- and bodies as before, less the crate.
 local check = require("check")
+local picture = require("picture")
 local ground = require("combat_ground")
 
 ground()
@@ -14,9 +15,9 @@ wait(0.1)
 hold("Fire", 0)
 check.eventually(1, function() return not alive(crate) end, "the shot crate is gone")
 check.equal(#tagged("Broken"), 1, "it broke once")
-screenshot("/tmp/combat-wt/crate_breaking.png")
+picture("crate_breaking")
 wait(0.6)
-screenshot("/tmp/combat-wt/crate_pieces.png")
+picture("crate_pieces")
 
 -- Another shot at the pieces breaks nothing more.
 hold("Fire", 1)

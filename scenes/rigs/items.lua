@@ -37,9 +37,14 @@ function items.grenade(fields, model, thrown)
         thrown = thrown, sound = sounds.throw }, fields, model)
 end
 
+-- A blade leaves a ribbon along its edge as it swings, from near the grip to `tip` ({ 0, 0.9, 0 } unless given).
 function items.blade(fields, model)
-    return item("MeleeWeapon", "Blade", { displayName = "Katana", hold = "Melee", blocksFireMode = true,
+    local made = item("MeleeWeapon", "Blade", { displayName = "Katana", hold = "Melee", blocksFireMode = true,
         damage = 60, windUpSeconds = 0.25, blowSeconds = 0.7, sound = sounds.swing }, fields, model)
+    made[1].tip = nil
+    made[#made + 1] = { "Trail", base = { 0, 0.25, 0 }, tip = (fields and fields.tip) or { 0, 0.9, 0 },
+        seconds = 0.15 }
+    return made
 end
 
 -- A zombie's hands: slow blows at the player alone.

@@ -7,6 +7,8 @@
 --   claws                      fields for its claws
 --   died                       the bindings of its health's death event
 --   corpseSeconds              how long the body stays after death; for ever unless given
+--   plainBody                  true to leave out the body parts of a figure, which make head shots count five
+--                              times
 local items = require("rigs.items")
 local layers = require("common.layers")
 
@@ -25,6 +27,7 @@ return function(options)
         { "Inventory" },
         { "Character", corpseSeconds = options.corpseSeconds or 0 },
         brain,
+        options.figure and not options.plainBody and { "Zavtor.ArmorSystem.DamageableBody" } or false,
         options.figure or { name = "Spine", position = { 0, 1.2, 0 } },
         { name = "Hands", items.claws(options.claws) },
     }

@@ -1,5 +1,6 @@
 #include "gameplay/registration.h"
 
+#include "gameplay/combat_registration.h"
 #include "gameplay/hud/player_display.h"
 #include "gameplay/spawning/zombie_spawner.h"
 #include "gameplay/vehicles/bike_pedal.h"
@@ -29,6 +30,7 @@ void registerGameplayComponents(Registry& registry) {
     registry.add<VehicleAI>("VehicleAI");
     registry.add<VehicleCharacterIK>("VehicleCharacterIK");
     registry.add<DriveButton>("DriveButton");
+    registerCombatComponents(registry);
 }
 
 }  // namespace holdout

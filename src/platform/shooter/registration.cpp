@@ -12,6 +12,7 @@
 #include "platform/shooter/character/ground_movement.h"
 #include "platform/shooter/character/posing.h"
 #include "platform/shooter/combat/explosion.h"
+#include "platform/shooter/cover/cover.h"
 #include "platform/shooter/health/body_part.h"
 #include "platform/shooter/items/firearm.h"
 #include "platform/shooter/items/inventory.h"
@@ -43,6 +44,8 @@ void registerShooterComponents(Registry& registry) {
     registry.add<MeleeWeapon>("MeleeWeapon");
     registry.add<Projectile>("Projectile");
     registry.add<PickUp>("PickUp");
+    registry.add<CoverTrigger>("CoverTrigger");
+    registry.add<CoverController>("CoverController");
     registry.add<Explosion>("Explosion");
     registry.add<AiBrain>("AiBrain");
     registry.add<WaypointPath>("WaypointPath");

@@ -9,7 +9,7 @@ namespace holdout {
 namespace {
 
 /// The player with a pistol and a katana, and a display that follows it.
-class Display : public ShooterTest {
+class PlayerDisplay : public ShooterTest {
 protected:
     void SetUp() override {
         build(R"(
@@ -24,7 +24,7 @@ protected:
     std::string text(std::string_view name) const { return component<Label>(name).text(); }
 };
 
-TEST_F(Display, HealthReadsAsABarAndTheHitPointsLeftRoundedUp) {
+TEST_F(PlayerDisplay, HealthReadsAsABarAndTheHitPointsLeftRoundedUp) {
     EXPECT_EQ(text("Figure"), "400");
     EXPECT_FLOAT_EQ(component<Image>("Bar").fill(), 1);
 
@@ -34,7 +34,7 @@ TEST_F(Display, HealthReadsAsABarAndTheHitPointsLeftRoundedUp) {
     EXPECT_NEAR(component<Image>("Bar").fill(), 300.5F / 400, 1e-4);
 }
 
-TEST_F(Display, TheHeldItemShowsItsRoundsOrJustItsName) {
+TEST_F(PlayerDisplay, TheHeldItemShowsItsRoundsOrJustItsName) {
     EXPECT_EQ(text("Held"), "Pistol   12 | 30");
     component<Inventory>("Player").equipNext();
     frame();

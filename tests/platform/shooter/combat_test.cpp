@@ -1,4 +1,5 @@
 #include "platform/physics/colliders.h"
+#include "platform/render/effects/trail.h"
 #include "platform/scene/registry.h"
 #include "platform/shooter/character/movement.h"
 #include "platform/shooter/combat/explosion.h"
@@ -112,12 +113,16 @@ TEST_F(Fighting, AGrenadeHurtsLessTowardTheEdgeAndNotBehindAWall) {
 TEST_F(Fighting, ABladeStrikesAfterItsWindUpAndPacesItsBlows) {
     buildFight(R"(items.blade { damage = 30, windUpSeconds = 0.25, blowSeconds = 0.7 })",
                {{"Dummy", "{ 0, 0, 1.3 }"}});
+    const Trail& trail = component<Trail>();
+    EXPECT_FALSE(trail.isActive());
     hold(Action::Fire);
     wait(0.2);
     EXPECT_FLOAT_EQ(health("Dummy"), 100) << "still winding up";
     EXPECT_TRUE(component<MeleeWeapon>().isWindingUp());
+    EXPECT_TRUE(trail.isActive()) << "the swing leaves a trail";
     wait(0.1);
     EXPECT_FLOAT_EQ(health("Dummy"), 70);
+    EXPECT_LT(trail.strength(), 1) << "fading after the strike";
     wait(1.7);
     EXPECT_EQ(component<MeleeWeapon>().blowsStruck(), 3) << "at 0.25, 0.95 and 1.65 s";
     EXPECT_FLOAT_EQ(health("Dummy"), 10);

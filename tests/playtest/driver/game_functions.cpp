@@ -53,6 +53,11 @@ void defineInputFunctions(Script& script, HeadlessGame& game) {
     script.define("look", [&](Call& call) {
         game.service<Input>().addLookTurn({call.number(1), call.has(2) ? call.number(2) : 0});
     });
+    // Moves the mouse pointer to a point of the window, in pixels, without a press.
+    script.define("point", [&](Call& call) {
+        game.service<Input>().addPointerEvent(
+            {PointerEvent::Phase::Move, Vec2{call.number(1), call.number(2)}});
+    });
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ void Movement::describe(Description<Movement>& description) {
         .field("turnRate", &Movement::turnRate)
         .field("rootMotion", &Movement::rootMotion)
         .field("rootMotionRotation", &Movement::rootMotionRotation)
+        .field("upDirection", &Movement::upDirection)
         .readOnly("speed", [](Movement& movement) { return glm::length(flattened(movement.velocity())); })
         .readOnly("isGrounded", &Movement::isGrounded);
 }

@@ -23,6 +23,8 @@ public:
     /// While set, the animation moves or turns the character in place of `move` and the facing.
     bool rootMotion = false;
     bool rootMotionRotation = false;
+    /// The way the character stands; a gravity field may turn it.
+    Vec3 upDirection = worldUp;
 
     /// Holds until the next call. `direction` is in world space; one shorter than 1 goes slower.
     void move(const Vec3& direction, bool run = false);

@@ -80,7 +80,7 @@ void Firearm::fire() {
         Object& flying =
             bullet ? bullet.copy(origin, lookRotation(direction)) : scene().root().addChild("Bullet");
         flying.setPosition(origin);
-        flying.setTag("Bullet");
+        flying.setTag(bulletTag);
         flying.setLayer(layer::projectile);
         flying.add<RigidBody>([&](RigidBody& body) { body.setKinematic(true); });
         flying.add<Projectile>([&](Projectile& projectile) {
@@ -114,6 +114,7 @@ void Firearm::describe(Description<Firearm>& description) {
         .field("spread", &Firearm::spread)
         .field("pellets", &Firearm::pellets)
         .field("push", &Firearm::push)
+        .field("bulletTag", &Firearm::bulletTag)
         .field("muzzle", &Firearm::muzzle)
         .field("bullet", &Firearm::bullet)
         .field("muzzleFlash", &Firearm::muzzleFlash)

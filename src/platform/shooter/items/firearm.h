@@ -22,8 +22,10 @@ public:
     float spread = 1.5F;      ///< Degrees off the aim at most; a third of it while zoomed.
     int pellets = 1;          ///< Bullets a shot; each deals `damage`.
     float push = 1;           ///< m/s that a bullet gives what it hits.
-    Ref<Object> muzzle;       ///< Where the flash shows; unset, it is the aiming pivot.
-    Template bullet;          ///< What flies: drawing only, since the bullet's own sweep does the hitting.
+    /// What its bullets are tagged: what breaks depends on it ("Bullet", "BulletShotgun", "BulletHeavy").
+    std::string bulletTag = "Bullet";
+    Ref<Object> muzzle;  ///< Where the flash shows; unset, it is the aiming pivot.
+    Template bullet;     ///< What flies: drawing only, since the bullet's own sweep does the hitting.
     Template muzzleFlash;
     Template impact;  ///< Where a bullet hits scenery.
     Template wound;   ///< Where a bullet hurts somebody.

@@ -4,6 +4,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/effects/trail.h"
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
 #include "platform/shooter/character/movement.h"
@@ -15,8 +16,14 @@ namespace {
 
 constexpr float strikeHeight = 1.1F;  // m above the feet
 constexpr float victimSlowdownSeconds = 0.3F;
+constexpr float trailFadeSeconds = 0.3F;
 
 }  // namespace
+
+void MeleeWeapon::onCreate() {
+    Item::onCreate();
+    if (!trail) trail = object().find<Trail>();
+}
 
 void MeleeWeapon::use(const ItemInputs& inputs) {
     const bool asked = inputs.melee || inputs.shootHeld || inputs.shootPressed;
@@ -25,6 +32,7 @@ void MeleeWeapon::use(const ItemInputs& inputs) {
     nextBlow_ = now + blowSeconds;
     striking_ = true;
     holder()->playAction(swing, animation_layer::action);
+    if (trail) trail->activate();
     callAfter("strike", windUpSeconds, [this] { strike(); });
     announceUse();
 }
@@ -32,10 +40,12 @@ void MeleeWeapon::use(const ItemInputs& inputs) {
 void MeleeWeapon::stow() {
     cancelCalls("strike");
     striking_ = false;
+    if (trail) trail->deactivate();
 }
 
 void MeleeWeapon::strike() {
     striking_ = false;
+    if (trail) trail->stopSmoothly(trailFadeSeconds);
     Character* attacker = holder();
     if (attacker == nullptr || attacker->isDead()) return;
     ++blows_;
@@ -67,6 +77,7 @@ void MeleeWeapon::describe(Description<MeleeWeapon>& description) {
         .field("stagger", &MeleeWeapon::stagger)
         .field("swing", &MeleeWeapon::swing)
         .field("targets", &MeleeWeapon::targets)
+        .field("trail", &MeleeWeapon::trail)
         .readOnly("isWindingUp", &MeleeWeapon::isWindingUp)
         .readOnly("blowsStruck", &MeleeWeapon::blowsStruck);
 }

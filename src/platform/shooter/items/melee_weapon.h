@@ -6,6 +6,8 @@
 
 namespace holdout {
 
+class Trail;
+
 /// A blade, a club or a pair of claws. It paces its own blows, however often it is asked: each begins with a
 /// wind-up, and strikes what is in front of the holder at the end of it.
 class MeleeWeapon : public Item {
@@ -19,6 +21,9 @@ public:
     float stagger = 0.5F;          ///< Share of its speed that a victim keeps for a moment.
     std::string swing = "Swing1";  ///< The animator's action for a blow.
     LayerMask targets = LayerMask::of({layer::player, layer::character});
+    /// The blade's ribbon, shown from the start of a blow until a moment after its strike. Found on its own
+    /// object unless the scene sets it.
+    Ref<Trail> trail;
 
     /// Set from the start of a blow to its strike.
     bool isWindingUp() const { return striking_; }
@@ -30,6 +35,7 @@ public:
     static void describe(Description<MeleeWeapon>& description);
 
 private:
+    void onCreate() override;
     void strike();
 
     double nextBlow_ = 0;

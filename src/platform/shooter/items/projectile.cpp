@@ -10,6 +10,17 @@
 #include "platform/shooter/player/player_lookup.h"
 
 namespace holdout {
+namespace {
+
+/// A bone carries no tag of its own: a hit on it is a hit on the figure that it belongs to.
+const Object& taggedOwner(const Object& struck) {
+    for (const Object* each = &struck; each != nullptr; each = each->parent()) {
+        if (!each->tag().empty()) return *each;
+    }
+    return struck;
+}
+
+}  // namespace
 
 void Projectile::onFixedUpdate() {
     const float speed = glm::length(velocity);
@@ -35,7 +46,8 @@ void Projectile::onFixedUpdate() {
     const Template& effect = dealt > 0 ? wound : impact;
     if (effect) effect.copy(hit->point, rotationBetween(worldUp, hit->normal)).destroyAfter(effectSeconds);
     if (shooter && shooter->hasTag(playerTag)) {
-        system<HitReports>().landed.raise({struck.tag(), dealt > 0 ? hit->point : Vec3{0}, dealt});
+        system<HitReports>().landed.raise(
+            {taggedOwner(struck).tag(), dealt > 0 ? hit->point : Vec3{0}, dealt});
     }
     object().destroy();
 }

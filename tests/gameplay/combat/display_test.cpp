@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "gameplay/hud/glow_blink.h"
+#include "gameplay/hud/hit_marker.h"
+#include "gameplay/hud/interact_messages.h"
+#include "gameplay/hud/item_information.h"
+#include "gameplay/hud/vehicle_approach.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/registry.h"
+#include "platform/shooter/cover/cover.h"
+#include "platform/shooter/items/firearm.h"
+#include "platform/shooter/items/inventory.h"
+#include "platform/shooter/shooter_fixture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace holdout {
+namespace {
+
+using Zavtor::FX::GlowBlink;
+using Zavtor::FX::HitMarkerEffect;
+using Zavtor::InventorySystem::UI::UIItemInformation;
+
+/// Stands in for the vehicle-driving action: a vehicle that may be entered, while `near` is set.
+class NearVehicle : public Component, public VehicleApproach {
+public:
+    Ref<Object> vehicle;
+    bool near = false;
+
+    Object* enterableVehicle() const override { return near ? vehicle.get() : nullptr; }
+
+    static void describe(Description<NearVehicle>& description) {
+        description.field("vehicle", &NearVehicle::vehicle);
+    }
+};
+
+/// The player on the display's pieces.
+class Display : public ShooterTest {
+protected:
+    void SetUp() override { game().registry().add<NearVehicle>("NearVehicle"); }
+
+    void buildDisplay(std::string_view player = "rig.player { position = { 0, 0, 0 } }",
+                      std::string_view more = "") {
+        build(fmt::format(R"(
+            {},
+            ui.canvas {{ name = "Screen", hud.hitMarker(), hud.prompts(), hud.heldItem() }},
+            {})",
+                          player, more));
+        wait(0.1);
+    }
+
+    void build(std::string_view objects) {
+        ShooterTest::build(fmt::format(R"(
+            (function() ui = require("ui.widgets") hud = require("combat.display") return false end)(), {})",
+                                       objects));
+    }
+
+    HitMarkerEffect& marker() const { return component<HitMarkerEffect>("Hit Marker"); }
+    const Label& label(std::string_view name) const { return component<Label>(name); }
+};
+
+TEST_F(Display, AHitShowsItsDamageRedWhenCriticalAndFades) {
+    buildDisplay();
+    const Color white{1, 1, 1, 1};
+    const Color red{1, 0, 0, 1};
+    const std::tuple<float, std::string_view, Color> hits[] = {
+        {50, "50", white}, {50.5F, "50", red}, {3e9F, "2147483520", red}};
+    for (const auto& [damage, shown, color] : hits) {
+        HitMarkerEffect::HitCheck("Enemy", {0, 1, 5}, damage);
+        EXPECT_EQ(label("Hit Damage").text(), shown);
+        EXPECT_EQ(label("Hit Damage").color(), color);
+        EXPECT_EQ(component<Image>("Hit Marker").color(), white);
+    }
+    wait(2);
+    EXPECT_LT(component<Image>("Hit Marker").color().a, 0.01F);
+    EXPECT_LT(label("Hit Damage").color().a, 0.01F);
+
+    HitMarkerEffect::HitCheck("Crate", {0, 1, 5}, 80);
+    EXPECT_EQ(label("Hit Damage").text(), "2147483520") << "an unlisted tag changes nothing";
+    EXPECT_LT(component<Image>("Hit Marker").color().a, 0.01F);
+}
+
+TEST_F(Display, WithoutAMarkerOrASoundHitsSkipWhatIsMissing) {
+    build("rig.player { position = { 0, 0, 0 } }");
+    HitMarkerEffect::instance = {};
+    HitMarkerEffect::HitCheck("Enemy", {0, 0, 0}, 20);
+
+    buildDisplay();
+    marker().HitSound = {};
+    HitMarkerEffect::HitCheck("Enemy", {0, 1, 5}, 60);
+    EXPECT_EQ(label("Hit Damage").text(), "60");
+}
+
+TEST_F(Display, TheGlowRisesForAFifthOfASecondEveryTwoSeconds) {
+    build(R"({ name = "Medkit", { "MeshRenderer" }, { "Zavtor.FX.GlowBlink" } })");
+    const GlowBlink& glow = component<GlowBlink>("Medkit");
+    const auto valueAt = [&](double seconds) {
+        while (scene().time().now() < seconds - 1e-6) frame();
+        return glow.EmissiveValue;
+    };
+    EXPECT_FLOAT_EQ(valueAt(1.9), 0) << "the first flash comes after 2 s";
+    EXPECT_GT(valueAt(2.1), 0.3F);
+    EXPECT_FLOAT_EQ(valueAt(2.25), 1) << "full within 0.2 s";
+    EXPECT_LT(valueAt(2.4), 0.5F) << "and falls again";
+    EXPECT_FLOAT_EQ(valueAt(3.5), 0);
+    EXPECT_GT(valueAt(4.2), 0.3F) << "the next one 2 s on";
+    EXPECT_TRUE(component<MeshRenderer>("Medkit").material().emits);
+}
+
+TEST_F(Display, TheHeldItemShowsItsAmmunitionAndAnEmptyHandAFullBar) {
+    buildDisplay(R"(rig.player { position = { 0, 0, 0 }, items = {
+        items.gun({ displayName = "Rifle", magazineSize = 30, bulletsInMagazine = 12, totalBullets = 90 }) } })");
+    wait(0.1);
+    EXPECT_EQ(label("Item Name").text(), "Rifle");
+    EXPECT_EQ(label("Bullet Count").text(), "12/90");
+    EXPECT_FLOAT_EQ(component<Image>("Item Bar").fill(), 0.4F);
+
+    component<Firearm>().magazineSize = 0;
+    wait(0.1);
+    EXPECT_FLOAT_EQ(component<Image>("Item Bar").fill(), 0) << "an empty bar, not a division by zero";
+
+    component<Firearm>().unlocked = false;
+    component<Inventory>().equipNext();
+    wait(0.1);
+    EXPECT_EQ(label("Item Name").text(), "Hand");
+    EXPECT_EQ(label("Item Quantity").text(), "");
+    EXPECT_FALSE(object("Bullets").isActive());
+    EXPECT_FLOAT_EQ(component<Image>("Item Bar").fill(), 1);
+    EXPECT_FLOAT_EQ(UIItemInformation::share(3, 0), 0);
+}
+
+TEST_F(Display, CoverComesBeforeAVehicleAndAVehicleBeforeAnItem) {
+    buildDisplay(R"((function()
+            local made = rig.player { position = { 0, 0, 0 } }
+            made[#made + 1] = { "CoverController" }
+            made[#made + 1] = { "NearVehicle", vehicle = "Car" }
+            return made
+        end)())",
+                 R"({ name = "Car", position = { 3, 0, 0 } },
+        { name = "Wall", position = { 0, 0.6, 1.2 }, { "BoxCollider", size = { 4, 1.2, 0.4 } } },
+        { name = "Cover", layer = layers.zone, position = { 0, 0.6, 0.5 },
+            { "BoxCollider", size = { 4, 1, 1.4 }, trigger = true }, { "CoverTrigger", wall = "Wall" } },
+        { name = "Medkit", layer = layers.zone, position = { 0.5, 0, 0 },
+            { "SphereCollider", radius = 0.8, trigger = true }, { "PickUp", displayName = "Medkit", health = 50,
+                byHand = true } })");
+    wait(0.2);
+    const auto prompt = [&] { return object("Prompt").isActive() ? label("Prompt Text").text() : "(none)"; };
+    auto& vehicle = component<NearVehicle>("Player");
+    auto& cover = component<CoverController>("Player");
+    vehicle.near = true;
+    wait(0.1);
+    EXPECT_EQ(prompt(), "TO COVER");
+    cover.takeCover();
+    wait(0.1);
+    EXPECT_EQ(prompt(), "TO DRIVE");
+    vehicle.near = false;
+    wait(0.1);
+    EXPECT_EQ(prompt(), "[HOLD] TO PICK UP Medkit");
+}
+
+}  // namespace
+}  // namespace holdout

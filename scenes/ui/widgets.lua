@@ -10,9 +10,14 @@ local theme = require("ui.theme")
 local ui = {}
 
 local function object(class, fields)
-    local made = { name = fields.name or class, active = fields.active, tag = fields.tag,
-        fields, table.unpack(fields) }
-    for i = #fields, 2, -1 do fields[i] = nil end
+    local made
+    if fields[1] == nil then
+        -- Most widgets have no children: the menu makes thousands of them, so they take the short way.
+        made = { name = fields.name or class, active = fields.active, tag = fields.tag, fields }
+    else
+        made = { name = fields.name or class, active = fields.active, tag = fields.tag, fields, table.unpack(fields) }
+        for i = #fields, 2, -1 do fields[i] = nil end
+    end
     fields[1], fields.name, fields.active, fields.tag = class, nil, nil, nil
     return made
 end

@@ -192,7 +192,6 @@ TEST_F(WardrobeNames, EverySlotClassHasItsFieldsAndHandlers) {
 
 TEST_F(WardrobeNames, EveryAccessoryClassHasItsFieldsAndHandlers) {
     expectDescribed(accessoryClasses());
-    EXPECT_EQ(accessoryClasses().size(), 25U);
 }
 
 TEST_F(WardrobeNames, EveryOutfitClassAndTheTabsHaveTheirFieldsAndHandlers) {

@@ -34,19 +34,17 @@ local function named(item, part)
     return item.stem .. " " .. part
 end
 
--- Each option fills the place of the price; the counter shows one at a time.
+-- Each option fills the place of the price; the counter shows one at a time. The menu has hundreds of them,
+-- so each is written in one go rather than placed afterwards.
 local function priceOption(item, step, layout)
-    local coins = step * 1000
-    local fields = placed({ name = item.option .. step, active = step == item.ladder, text = tostring(coins),
-        icon = icons.coin, style = theme.text.number }, layout.price)
-    if not item.shop then
+    local place, isSold = layout.price, item.shop ~= nil
+    local fields = { name = item.option .. step, active = step == item.ladder, text = tostring(step * 1000),
+        icon = icons.coin, style = theme.text.number, left = place.left, right = place.right, width = place.width,
+        top = place.top, height = place.height,
         -- Nothing sells a count-only item: its options only mark the progress.
-        fields.color = color.muted
-        return ui.label(fields)
-    end
-    fields.face = theme.button.primary
-    fields.onClick = { { item.shop, item.shop, item.unlock .. step } }
-    return ui.button(fields)
+        color = not isSold and color.muted or nil, face = isSold and theme.button.primary or nil,
+        onClick = isSold and { { item.shop, item.shop, item.unlock .. step } } or nil }
+    return isSold and ui.button(fields) or ui.label(fields)
 end
 
 local function priceOptions(item, layout)

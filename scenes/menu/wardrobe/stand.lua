@@ -21,7 +21,7 @@ local lights = { "Atmosphere", sunPitch = 35, sunYaw = 25, sunColor = "#fff0da",
 -- Where the views stand, in metres, looking along +z at the character; `center` is where on the screen the
 -- middle of the view falls.
 local views = {
-    home = { position = { 0, 0.95, -4.7 }, center = { 0.405, 0.57 } },
+    home = { position = { 0, 0.95, -5.1 }, center = { 0.405, 0.58 } },
     wardrobe = { position = { 0, 0.95, -5 }, center = layout.figureCenter },
     -- Near enough to judge a hair style or a pair of eyes.
     close = { position = { 0, 1.72, -2 }, center = { layout.figureCenter[1], 0.56 } },

@@ -2,6 +2,10 @@
 -- level starts. Rig 1 wears outfits 1 to 11, rig 2 the pajamas and the sportswear with their variants, and
 -- `Character_Choice` shows the rig of the stored outfit. A level starts with rig 1 shown, in the free outfit,
 -- with nothing on its head.
+--   colliders, isViewpoint   those of character.body, for both figures
+--   attached                 character.body's, or a function that gives a fresh one for each rig
+--   rig                      when given, each rig is a whole player: a function of the rig's name and the
+--                            entries of its figure that gives the rig's object; without it a rig is only the figure
 local animations = require("character.animations.player")
 local body = require("character.body")
 local looks = require("character.looks")
@@ -47,13 +51,25 @@ local function dressing()
     return entries
 end
 
+local function figure(options)
+    local attached = options.attached
+    if type(attached) == "function" then attached = attached() end
+    return body({ animations = animations, colliders = options.colliders, isViewpoint = options.isViewpoint,
+        attached = attached })
+end
+
+local function rigObject(options, name, entries)
+    if options.rig then return options.rig(name, entries) end
+    entries.name = name
+    return entries
+end
+
 local function firstRig(options)
     local models = outfits(1, 11)
-    return { name = "player_01",
-        body({ animations = animations, colliders = options.colliders, attached = options.attached }),
-        dressing(), models,
+    return rigObject(options, "player_01", {
+        figure(options), dressing(), models,
         same({ "Clothes_Choice_InGame_1" }, { names.face.W, names.face.B, table.unpack(objectNames(models)) }),
-    }
+    })
 end
 
 local function secondRig(options)
@@ -66,16 +82,17 @@ local function secondRig(options)
     -- Each variant lies under its outfit's holder, so that it shows only with that outfit.
     pajama[1].active = true
     underwear[1].active = true
-    return { name = "player_02", active = false,
-        body({ animations = animations, colliders = options.colliders, attached = options.attached }),
-        dressing(),
+    local rig = rigObject(options, "player_02", {
+        figure(options), dressing(),
         { name = "Main_Pajama", pajama, pajamas },
         { name = "Main_Underware", active = false, underwear, sportswear },
         script,
-    }
+    })
+    rig.active = false
+    return rig
 end
 
--- The entries of the player's object. `options.colliders` and `options.attached` are those of character.body.
+-- The entries of the player's object, which holds the two rigs.
 return function(options)
     options = options or {}
     return {

@@ -1,11 +1,13 @@
--- The player of every level: the rig with all the weapons that can be bought, the camera over its shoulder, and
--- the components that hand the menu's choices to it. Levels take it from here and nowhere else.
+-- The player of every level: the dressed character's two rigs, each a whole player with all the weapons that can
+-- be bought and the components that hand the menu's choices to it, and the camera over the shoulder of the one
+-- shown. `Character_Choice` shows the rig of the stored outfit, and everything that follows the player finds
+-- whichever rig is shown. Levels take it from here and nowhere else.
 --   position, yaw   where it starts, and which way it and the camera face
 --   bonusHealth     extra hit points that this level gives, through "Zavtor.HP_ADD"
 --   died            bindings run once when the player dies
-local body = require("character.body")
+local character = require("character.player")
+local driver = require("vehicles.driver")
 local items = require("rigs.items")
-local looks = require("character.looks")
 local models = require("items.models")
 local rig = require("rigs.player")
 local sounds = require("rigs.sounds")
@@ -13,7 +15,7 @@ local sounds = require("rigs.sounds")
 local player = {}
 
 -- The names of the rigs that may be the player; each is stopped when a level ends.
-player.rigs = { "Player" }
+player.rigs = { "player_01", "player_02" }
 
 local function gun(model, fields)
     fields.muzzle = "Muzzle"
@@ -51,30 +53,31 @@ local function withDeath(built, died)
     return built
 end
 
-local function handOff(bonusHealth)
-    local weapons = "Player/"
+-- Each rig hands off to itself: the names are found inside the rig that holds this object first.
+local function handOff(rigName, bonusHealth)
     return { name = "Hand-off",
-        { "Zavtor.WeaponSystem.Choice_Weapon", Ump = weapons .. "Ump", Sniper = weapons .. "Sniper",
-            M4 = weapons .. "M4", Granade = weapons .. "Grenade", Katana1 = weapons .. "Katana",
-            Katana2 = weapons .. "Long Katana", Basball = weapons .. "Bat", Minigun = weapons .. "Minigun" },
-        { "Zavtor.Choice_Level", Character = "Player" },
-        bonusHealth and { "Zavtor.HP_ADD", Character = "Player", amountHP = bonusHealth } or false,
+        { "Zavtor.WeaponSystem.Choice_Weapon", Ump = "Ump", Sniper = "Sniper", M4 = "M4", Granade = "Grenade",
+            Katana1 = "Katana", Katana2 = "Long Katana", Basball = "Bat", Minigun = "Minigun" },
+        { "Zavtor.Choice_Level", Character = rigName },
+        bonusHealth and { "Zavtor.HP_ADD", Character = rigName, amountHP = bonusHealth } or false,
     }
 end
 
 function player.build(options)
-    local built = rig.player {
-        position = options.position, rotation = { 0, options.yaw or 0, 0 },
-        figure = {
-            body({ animations = require("character.animations.player"), isViewpoint = true, colliders = true,
-                attached = { RightGrip = arsenal() } }),
-            looks.face.W, looks.outfits[1].W, looks.hair[2].model,
-        },
-    }
+    local function wholePlayer(name, figure)
+        local built = rig.player {
+            name = name, position = options.position, rotation = { 0, options.yaw or 0, 0 },
+            figure = figure, abilities = driver(),
+        }
+        table.insert(built, handOff(name, options.bonusHealth))
+        return withDeath(built, options.died)
+    end
     return {
         rig.camera { yaw = options.yaw },
-        withDeath(built, options.died),
-        handOff(options.bonusHealth),
+        { name = "Player",
+            character { isViewpoint = true, colliders = true, attached = function() return { RightGrip = arsenal() } end,
+                rig = wholePlayer },
+        },
     }
 end
 

@@ -15,8 +15,9 @@ local function flatDistance(ax, az, bx, bz)
     return math.sqrt((bx - ax) ^ 2 + (bz - az) ^ 2)
 end
 
+-- The rig that is the player: the level holds two and shows the one of the stored outfit.
 function bot.player()
-    return named("Player")
+    return tagged("Player")[1]
 end
 
 function bot.where()
@@ -27,9 +28,9 @@ end
 -- The zombies still standing, nearest first, each as { health =, x =, y =, z =, distance = }.
 function bot.enemies()
     local px, _, pz = bot.where()
-    local found = {}
+    local found, player = {}, name(bot.player())
     for _, health in ipairs(instances("Health")) do
-        if name(health) ~= "Player" and shown(health) and not get(health, "isDead") then
+        if name(health) ~= player and shown(health) and not get(health, "isDead") then
             local x, y, z = position(health)
             table.insert(found, { health = health, x = x, y = y, z = z, distance = flatDistance(px, pz, x, z) })
         end
@@ -63,6 +64,21 @@ function bot.moveToward(x, z, speed)
     local right = dx * math.cos(yaw) - dz * math.sin(yaw)
     local forward = dx * math.sin(yaw) + dz * math.cos(yaw)
     hold("Move", right * (speed or 1), forward * (speed or 1))
+end
+
+local lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, -1
+
+-- Runs toward a point, and steps to the side for a moment when something in the way has held it still.
+function bot.runToward(x, z, clock)
+    local px, _, pz = bot.where()
+    hold("Run", 1)
+    if clock < sidestepUntil then return bot.moveToward(px + (z - pz), pz - (x - px), 1) end
+    if math.abs(px - lastX) + math.abs(pz - lastZ) > 0.4 then
+        lastX, lastZ, stuckSince = px, pz, clock
+    elseif clock - stuckSince > 0.8 then
+        sidestepUntil, stuckSince = clock + 0.8, clock + 0.8
+    end
+    bot.moveToward(x, z, 1)
 end
 
 function bot.stop()
@@ -128,7 +144,7 @@ end
 -- within `reach` m, which may also be a function of nothing; `roam` returns nothing.
 function bot.play(seconds, done, roam, reach)
     local clock = 0
-    shotReady = 0
+    shotReady, lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, 0, -1
     while clock < seconds and not done() do
         local armed = bot.rounds() > 0
         local within = type(reach) == "function" and reach() or reach or 26

@@ -17,23 +17,10 @@ end
 check.equal(spread ~= nil, true, "a spread of supplies is out")
 
 -- Heads for the nearest supply; when a container is in the way it steps aside for a moment.
-local lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, -1
 local function collect(clock)
     if bot.restock(6) then return end
     local _, x, z = bot.nearestOf("Supply " .. spread .. ".", 8)
-    if not x then return end
-    local px, _, pz = bot.where()
-    hold("Run", 1)
-    if clock < sidestepUntil then
-        bot.moveToward(px + (z - pz), pz - (x - px), 1)
-        return
-    end
-    if math.abs(px - lastX) + math.abs(pz - lastZ) > 0.4 then
-        lastX, lastZ, stuckSince = px, pz, clock
-    elseif clock - stuckSince > 0.8 then
-        sidestepUntil, stuckSince = clock + 0.8, clock + 0.8
-    end
-    bot.moveToward(x, z, 1)
+    if x then bot.runToward(x, z, clock) end
 end
 
 bot.play(180, bot.ending, collect, 16)

@@ -33,12 +33,11 @@ end)
 -- Downtown it kills all but one, then stops fighting and runs laps round the hotel until the clock runs out.
 local laps = { { -10, 10 }, { -10, 38 }, { -38, 38 }, { -38, 10 } }
 local leg = 1
-timedOut("Downtown", 150, function()
+timedOut("Downtown", 150, function(clock)
     if bot.restock(6) then return end
     local px, _, pz = bot.where()
     if math.abs(px - laps[leg][1]) + math.abs(pz - laps[leg][2]) < 2.5 then leg = leg % #laps + 1 end
-    hold("Run", 1)
-    bot.moveToward(laps[leg][1], laps[leg][2], 1)
+    bot.runToward(laps[leg][1], laps[leg][2], clock)
 end, function()
     return get("_WinOnKills", "Score") < 11 and 26 or 0
 end)

@@ -23,12 +23,16 @@ local function timedOut(level, seconds, roam, reach)
     check.equal(scene(), "Mainmenu", level .. ": back in the menu")
 end
 
--- In the depot it fights off the dead and never looks for a supply.
+-- In the depot it fights off the dead and never looks for a supply, in sportswear, so that the rig that the
+-- time-out takes out of the fight is the second one.
+store("Clothes", 131)
 timedOut("Depot", 180, function()
     if bot.restock(6) then return end
     hold("Run", 0)
     hold("Move", 0, 0)
 end)
+
+store("Clothes", 0)
 
 -- Downtown it kills all but one, then stops fighting and runs laps round the hotel until the clock runs out.
 local laps = { { -10, 10 }, { -10, 38 }, { -38, 38 }, { -38, 10 } }

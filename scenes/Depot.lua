@@ -1,8 +1,12 @@
 -- Depot: a wide freight yard under a grey sky, with containers, a warehouse, fuel tanks and broad lanes for the
 -- trucks. Collect the supplies spread over the yard before the clock runs out; the dead drift in at the gate.
+local car = require("vehicles.car")
+local driveButton = require("vehicles.drive_button")
+local driver = require("vehicles.driver")
 local icons = require("ui.icons")
 local level = require("levels.level")
 local palette = require("common.palette")
+local motorcycle = require("vehicles.motorcycle")
 local pickups = require("levels.pickups")
 local props = require("levels.props")
 local shapes = require("common.shapes")
@@ -70,6 +74,17 @@ local function yard()
     }
 end
 
+-- A car and a motorcycle parked just behind the start, noses up the long lane, with the free ground on their
+-- left for getting out; and a delivery van that a computer drives about the crossroads.
+local function vehicles()
+    return { name = "Vehicles",
+        car { name = "Yard car", position = { -6, 0, -41 }, color = palette.orange },
+        motorcycle { name = "Yard motorcycle", position = { 6, 0, -41 } },
+        car { name = "Delivery van", position = { 0, 0, -6 }, color = palette.teal, roams = true, range = 22 },
+        driveButton(),
+    }
+end
+
 -- Five ways to spread the supplies; the level picks one, and each holds all that the mission needs.
 local spreads = {
     { { -20, -32 }, { -8, -18 }, { 8, -24 }, { 20, -6 }, { -18, 4 }, { 0, 12 }, { 16, 20 }, { -38, 18 } },
@@ -115,6 +130,7 @@ end
 return level.build {
     scene = "Depot", size = size, sky = overcast,
     player = { position = start, yaw = 0 },
+    abilities = driver(),
     display = { objective = "FIND THE SUPPLIES", icon = icons.crate, counter = { name = "Found", total = needed },
         clock = "Clock", hint = "Supplies are spread over the yard: follow the green beacons!" },
     timer = "Time-out wrapper", timeOut = true,
@@ -128,5 +144,5 @@ return level.build {
         { name = "Spread choice", { "_Item5Random", item1 = "Spread 1", item2 = "Spread 2", item3 = "Spread 3",
             item4 = "Spread 4", item5 = "Spread 5" } },
     },
-    world = { yard(), spread(1), spread(2), spread(3), spread(4), spread(5), dead(), supplies() },
+    world = { yard(), spread(1), spread(2), spread(3), spread(4), spread(5), dead(), supplies(), vehicles() },
 }

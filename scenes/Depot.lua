@@ -1,6 +1,7 @@
 -- Depot: a wide freight yard under a grey sky, with containers, a warehouse, fuel tanks and broad lanes for the
 -- trucks. Collect the supplies spread over the yard before the clock runs out; the dead drift in at the gate.
 local car = require("vehicles.car")
+local destructibles = require("combat.destructibles")
 local driveButton = require("vehicles.drive_button")
 local driver = require("vehicles.driver")
 local icons = require("ui.icons")
@@ -85,6 +86,23 @@ local function vehicles()
     }
 end
 
+-- Loose crates by the pallets, barrels by the lane ends and the fuel tanks, a barricade flush with the east fence,
+-- out of every lane, and a bomb carrier that walks the west side.
+local function breakables()
+    return { name = "Breakables",
+        destructibles.crate { name = "Crate 1", position = { 13, 0, -21 } },
+        destructibles.crate { name = "Crate 2", position = { 13.4, 0, -19.4 }, rotation = { 0, 20, 0 } },
+        destructibles.crate { name = "Crate 3", position = { -14.5, 0, 12 } },
+        destructibles.crate { name = "Crate 4", position = { 23, 0, 8 }, rotation = { 0, 35, 0 } },
+        destructibles.barrel { name = "Barrel 1", position = { -21.5, 0, -15.5 } },
+        destructibles.barrel { name = "Barrel 2", position = { 40, 0, 26 }, slowMotion = true },
+        destructibles.barrel { name = "Barrel 3", position = { 24, 0, -34 } },
+        destructibles.barricade { name = "Barricade", position = { 53.6, 0, -26 }, rotation = { 0, 90, 0 } },
+        zombies.bomber { name = "Bomber", position = { -38, 0, -20 }, yaw = 90, variety = 3, died = died,
+            points = { { -5, 0, -3 }, { 5, 0, -3 }, { 5, 0, 4 }, { -5, 0, 4 } } },
+    }
+end
+
 -- Five ways to spread the supplies; the level picks one, and each holds all that the mission needs.
 local spreads = {
     { { -20, -32 }, { -8, -18 }, { 8, -24 }, { 20, -6 }, { -18, 4 }, { 0, 12 }, { 16, 20 }, { -38, 18 } },
@@ -144,5 +162,5 @@ return level.build {
         { name = "Spread choice", { "_Item5Random", item1 = "Spread 1", item2 = "Spread 2", item3 = "Spread 3",
             item4 = "Spread 4", item5 = "Spread 5" } },
     },
-    world = { yard(), spread(1), spread(2), spread(3), spread(4), spread(5), dead(), supplies(), vehicles() },
+    world = { yard(), spread(1), spread(2), spread(3), spread(4), spread(5), dead(), supplies(), vehicles(), breakables() },
 }

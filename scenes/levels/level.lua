@@ -42,8 +42,8 @@ local function classes(object)
     return found
 end
 
--- levels.player's build gives the camera, then the rig, then the hand-off.
-local function withAbilities(built, abilities)
+-- Adds `abilities` to the rig of what levels.player's build gave: the camera, then the rig, then the hand-off.
+function level.withAbilities(built, abilities)
     local rig = built[2]
     local has = classes(rig)
     for _, ability in ipairs(abilities or {}) do
@@ -60,7 +60,7 @@ function level.build(o)
         { name = "Sky", o.sky },
         { name = "Ways", { "NavigationMesh", size = { o.size[1], 20, o.size[2] } } },
         { name = "Kill pay", { "AudioSource" }, { "Enemy10Coin", Get = sounds.coins } },
-        withAbilities(player.build(o.player), o.abilities),
+        level.withAbilities(player.build(o.player), o.abilities),
         display(o.display),
         panels.switches(o.timer, o.timeOut),
         panels.win { scene = o.scene, toMenu = o.winMenu, extra = o.winExtra, line = o.winLine,

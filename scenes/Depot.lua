@@ -86,8 +86,9 @@ local function vehicles()
     }
 end
 
--- Loose crates by the pallets, barrels by the lane ends and the fuel tanks, a barricade flush with the east fence,
--- out of every lane, and a bomb carrier that walks the west side.
+-- Loose crates by the pallets, barrels by the lane ends and the fuel tanks, and a barricade flush with the east
+-- fence, out of every lane. No bomb carrier: a collector who has to cross the whole yard meets it too often for
+-- the clock.
 local function breakables()
     return { name = "Breakables",
         destructibles.crate { name = "Crate 1", position = { 13, 0, -21 } },
@@ -98,8 +99,6 @@ local function breakables()
         destructibles.barrel { name = "Barrel 2", position = { 40, 0, 26 }, slowMotion = true },
         destructibles.barrel { name = "Barrel 3", position = { 24, 0, -34 } },
         destructibles.barricade { name = "Barricade", position = { 53.6, 0, -26 }, rotation = { 0, 90, 0 } },
-        zombies.bomber { name = "Bomber", position = { -38, 0, -20 }, yaw = 90, variety = 3, died = died,
-            points = { { -5, 0, -3 }, { 5, 0, -3 }, { 5, 0, 4 }, { -5, 0, 4 } } },
     }
 end
 

@@ -116,6 +116,20 @@ local function oddments()
     }
 end
 
+-- What the player can try here beyond driving: a double press of Run dashes, and a roll (the Roll input) is
+-- carried by its own animation.
+local dash = { "ZvDashSkill", duration = 0.3, DashSpeed = 12, TimeToUseDashAgain = 1,
+    ForwardMovementCurve = { { 0, 1 }, { 1, 1 } }, SidesMovementCurve = { { 0, 0 }, { 1, 0 } },
+    UpMovementCurve = { { 0, 0 }, { 1, 0 } } }
+local rollByAnimation = { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Roll" }
+
+local function abilities()
+    local list = driver()
+    list[#list + 1] = dash
+    list[#list + 1] = rollByAnimation
+    return list
+end
+
 local function trailButtons()
     local screen = practice.trailScreen {}
     screen[1].top = 300
@@ -144,7 +158,7 @@ return {
     { name = "Range light", daylight },
     { name = "Ways", { "NavigationMesh", size = { size[1], 20, size[2] } } },
     ground(),
-    level.withAbilities(playable.build { position = start, yaw = 0 }, driver()),
+    level.withAbilities(playable.build { position = start, yaw = 0 }, abilities()),
     { name = "Dressed figure", position = { -3.4, 0, 1.4 }, rotation = { 0, 190, 0 }, player({ colliders = true }) },
     mannequin(),
     display { objective = "PRACTICE GROUND", hint = "Vehicles to the west, things to break to the east." },

@@ -1,8 +1,13 @@
 -- Depot: a wide freight yard under a grey sky, with containers, a warehouse, fuel tanks and broad lanes for the
 -- trucks. Collect the supplies spread over the yard before the clock runs out; the dead drift in at the gate.
+local car = require("vehicles.car")
+local destructibles = require("combat.destructibles")
+local driveButton = require("vehicles.drive_button")
+local driver = require("vehicles.driver")
 local icons = require("ui.icons")
 local level = require("levels.level")
 local palette = require("common.palette")
+local motorcycle = require("vehicles.motorcycle")
 local pickups = require("levels.pickups")
 local props = require("levels.props")
 local shapes = require("common.shapes")
@@ -70,6 +75,33 @@ local function yard()
     }
 end
 
+-- A car and a motorcycle parked just behind the start, noses up the long lane, with the free ground on their
+-- left for getting out; and a delivery van that a computer drives about the crossroads.
+local function vehicles()
+    return { name = "Vehicles",
+        car { name = "Yard car", position = { -6, 0, -41 }, color = palette.orange },
+        motorcycle { name = "Yard motorcycle", position = { 6, 0, -41 } },
+        car { name = "Delivery van", position = { 0, 0, -6 }, color = palette.teal, roams = true, range = 22 },
+        driveButton(),
+    }
+end
+
+-- Loose crates by the pallets, barrels by the lane ends and the fuel tanks, and a barricade flush with the east
+-- fence, out of every lane. No bomb carrier: a collector who has to cross the whole yard meets it too often for
+-- the clock.
+local function breakables()
+    return { name = "Breakables",
+        destructibles.crate { name = "Crate 1", position = { 13, 0, -21 } },
+        destructibles.crate { name = "Crate 2", position = { 13.4, 0, -19.4 }, rotation = { 0, 20, 0 } },
+        destructibles.crate { name = "Crate 3", position = { -14.5, 0, 12 } },
+        destructibles.crate { name = "Crate 4", position = { 23, 0, 8 }, rotation = { 0, 35, 0 } },
+        destructibles.barrel { name = "Barrel 1", position = { -21.5, 0, -15.5 } },
+        destructibles.barrel { name = "Barrel 2", position = { 40, 0, 26 }, slowMotion = true },
+        destructibles.barrel { name = "Barrel 3", position = { 24, 0, -34 } },
+        destructibles.barricade { name = "Barricade", position = { 53.6, 0, -26 }, rotation = { 0, 90, 0 } },
+    }
+end
+
 -- Five ways to spread the supplies; the level picks one, and each holds all that the mission needs.
 local spreads = {
     { { -20, -32 }, { -8, -18 }, { 8, -24 }, { 20, -6 }, { -18, 4 }, { 0, 12 }, { 16, 20 }, { -38, 18 } },
@@ -115,6 +147,7 @@ end
 return level.build {
     scene = "Depot", size = size, sky = overcast,
     player = { position = start, yaw = 0 },
+    abilities = driver(),
     display = { objective = "FIND THE SUPPLIES", icon = icons.crate, counter = { name = "Found", total = needed },
         clock = "Clock", hint = "Supplies are spread over the yard: follow the green beacons!" },
     timer = "Time-out wrapper", timeOut = true,
@@ -128,5 +161,5 @@ return level.build {
         { name = "Spread choice", { "_Item5Random", item1 = "Spread 1", item2 = "Spread 2", item3 = "Spread 3",
             item4 = "Spread 4", item5 = "Spread 5" } },
     },
-    world = { yard(), spread(1), spread(2), spread(3), spread(4), spread(5), dead(), supplies() },
+    world = { yard(), spread(1), spread(2), spread(3), spread(4), spread(5), dead(), supplies(), vehicles(), breakables() },
 }

@@ -1,5 +1,6 @@
 -- Downtown: a crossroads at dusk among shut shops and offices. Kill enough of the dead before the clock runs out;
 -- one of three patrols walks the streets, and more come up the roads while the player is in town.
+local destructibles = require("combat.destructibles")
 local icons = require("ui.icons")
 local level = require("levels.level")
 local palette = require("common.palette")
@@ -87,6 +88,21 @@ local patrols = {
         { 6, 18, 200 } }),
 }
 
+-- Crates on the pavements, a barrel by the burnt car, a barricade against the hotel's side, off the road, and a
+-- bomb carrier in the north street.
+local function breakables()
+    return { name = "Breakables",
+        destructibles.crate { name = "Crate 1", position = { -11, 0, -30 } },
+        destructibles.crate { name = "Crate 2", position = { 11, 0, -33 }, rotation = { 0, 25, 0 } },
+        destructibles.crate { name = "Crate 3", position = { -10.5, 0, -10 } },
+        destructibles.barrel { name = "Barrel 1", position = { 12, 0, -2 }, slowMotion = true },
+        destructibles.barrel { name = "Barrel 2", position = { -11.5, 0, 22 } },
+        destructibles.barricade { name = "Barricade", position = { -12.2, 0, 30 }, rotation = { 0, 90, 0 } },
+        zombies.bomber { name = "Bomber", position = { 2, 0, 32 }, yaw = 180, variety = 5, died = died,
+            points = { { -4, 0, -2 }, { 4, 0, -2 }, { 4, 0, 3 }, { -4, 0, 3 } } },
+    }
+end
+
 local function supplies()
     return { name = "Supplies",
         pickups.ammunition("Ammunition 1", { -5, 0, -24 }), pickups.ammunition("Ammunition 2", { 6, 0, -3 }),
@@ -113,5 +129,5 @@ return level.build {
         { name = "Countdown", { "Timer_Mission", uiText = "Clock", UI_Time_Out = "Time-out", Duration = seconds } },
         { name = "Patrol choice", { "_3KillRandom", enemy1 = "Patrol A", enemy2 = "Patrol B", enemy3 = "Patrol C" } },
     },
-    world = { town(), patrols, supplies() },
+    world = { town(), patrols, supplies(), breakables() },
 }

@@ -1,31 +1,140 @@
--- The practice ground. For now the player stands there dressed as the wardrobe left them, beside a mannequin in
--- the same outfit, and a button leads back to the menu.
-local animations = require("character.animations.menu")
+-- The practice ground. The player starts in the middle with the vehicles to the west, the things that break to
+-- the east and the odd pieces to the north, each under a sign; the figure dressed as the wardrobe left it stands
+-- beside a mannequin in the same outfit, and the display's button leads back to the menu.
+local bicycle = require("vehicles.bicycle")
 local body = require("character.body")
+local car = require("vehicles.car")
 local connectivity = require("ui.connectivity")
-local icons = require("ui.icons")
+local destructibles = require("combat.destructibles")
+local display = require("levels.display")
+local driveButton = require("vehicles.drive_button")
+local driver = require("vehicles.driver")
+local level = require("levels.level")
+local motorcycle = require("vehicles.motorcycle")
 local palette = require("common.palette")
 local player = require("character.player")
+local playable = require("levels.player")
+local practice = require("combat.practice")
+local props = require("levels.props")
 local shapes = require("common.shapes")
-local theme = require("ui.theme")
 local ui = require("ui.widgets")
 local wardrobe = require("character.wardrobe")
+local zombies = require("levels.zombies")
 
 local box, cylinder = shapes.box, shapes.cylinder
 
 local daylight = { "Atmosphere", sunPitch = 42, sunYaw = 210, sunColor = "#fff2dc", skyLight = "#9fb4d8",
     groundLight = "#5a5040", zenith = "#4f79b8", horizon = "#c9d6e2", fogStart = 25, fogEnd = 90, shadowRange = 20 }
 
-local ground = { "MeshRenderer", model = {
-    box({ 0, -0.1, 10 }, { 60, 0.2, 60 }, palette.mix(palette.sand, palette.khaki, 0.5)),
-    box({ 0, 0.01, 2 }, { 7, 0.02, 4 }, palette.concrete),
-    box({ -6, 0.6, 14 }, { 1.2, 1.2, 1.2 }, palette.wood), box({ -4.5, 0.45, 15 }, { 0.9, 0.9, 0.9 }, palette.wood),
-    box({ 4, 1, 16 }, { 8, 2, 0.4 }, palette.concrete),
-    cylinder({ 2.5, 1, 12 }, { 0.08, 2, 0.08 }, palette.charcoal, { sides = 6 }),
-    cylinder({ 2.5, 1.7, 12.04 }, { 0.9, 0.9, 0.06 }, palette.white, { sides = 16, rotation = shapes.alongZ }),
-    cylinder({ 2.5, 1.7, 12 }, { 0.6, 0.9, 0.06 }, palette.red, { sides = 16, rotation = shapes.alongZ }),
-    cylinder({ 2.5, 1.7, 11.96 }, { 0.25, 0.9, 0.06 }, palette.white, { sides = 16, rotation = shapes.alongZ }),
-} }
+local size = { 120, 110 }
+
+-- The sand with a concrete apron round the start, a target board and a low wall to shoot from behind.
+local function ground()
+    return { name = "Range ground",
+        props.ground(size, palette.mix(palette.sand, palette.khaki, 0.5), {
+            box({ 0, 0.01, -2 }, { 10, 0.02, 10 }, palette.concrete),
+            box({ -20, 0.01, 8 }, { 16, 0.02, 40 }, palette.asphalt),
+        }),
+        props.edges(size),
+        { name = "Target board", { "MeshRenderer", model = {
+            cylinder({ 2.5, 1, 12 }, { 0.08, 2, 0.08 }, palette.charcoal, { sides = 6 }),
+            cylinder({ 2.5, 1.7, 12.04 }, { 0.9, 0.9, 0.06 }, palette.white, { sides = 16, rotation = shapes.alongZ }),
+            cylinder({ 2.5, 1.7, 12 }, { 0.6, 0.9, 0.06 }, palette.red, { sides = 16, rotation = shapes.alongZ }),
+            cylinder({ 2.5, 1.7, 11.96 }, { 0.25, 0.9, 0.06 }, palette.white, { sides = 16,
+                rotation = shapes.alongZ }),
+        } } },
+    }
+end
+
+local start = { 0, 0, -6 }
+
+-- A board on two posts, turned so that its words, on its -z side, face the start.
+local function sign(text, position)
+    local width = #text * 0.45 + 0.8
+    local yaw = math.deg(math.atan(-(start[1] - position[1]), -(start[3] - position[3])))
+    return { name = text .. " sign", position = position, rotation = { 0, yaw, 0 },
+        { "BoxCollider", center = { 0, 1.6, 0 }, size = { width, 0.9, 0.12 } },
+        { "MeshRenderer", model = {
+            box({ -width / 2 + 0.2, 0.8, 0.05 }, { 0.1, 1.6, 0.1 }, palette.charcoal),
+            box({ width / 2 - 0.2, 0.8, 0.05 }, { 0.1, 1.6, 0.1 }, palette.charcoal),
+            box({ 0, 1.6, 0 }, { width, 0.9, 0.1 }, palette.ink),
+            shapes.text(text, { 0, 1.6, -0.06 }, 0.45, palette.yellow, { glow = true }),
+        } } }
+end
+
+local function ramp(name, position, size)
+    return { name = name, position = position, rotation = { -12, 0, 0 },
+        { "BoxCollider", size = size },
+        { "MeshRenderer", model = box({ 0, 0, 0 }, size, palette.concrete) } }
+end
+
+-- To the west: a car, a motorcycle and a bicycle side by side, each with room on its left, and a ramp up the lane.
+local function vehicles()
+    return { name = "Vehicles",
+        sign("VEHICLES", { -19, 0, -8.5 }),
+        car { name = "Range car", position = { -14, 0, -2 } },
+        motorcycle { name = "Range motorcycle", position = { -20, 0, -2 } },
+        bicycle { name = "Range bicycle", position = { -25, 0, -2 } },
+        ramp("Ramp", { -20, 0.4, 22 }, { 6, 0.6, 10 }),
+        sign("RAMP", { -24.5, 0, 15 }),
+        driveButton(),
+    }
+end
+
+-- To the east: crates for any bullet, barrels that blow up, and a barricade that only heavy rounds or a ram with
+-- the armoured truck break; the truck counts as a heavy round.
+local function breakables()
+    local truck = car { name = "Ram truck", position = { 24, 0, -4 }, color = palette.steel,
+        tuning = { Engine = { TorqueForce = 1600 } } }
+    truck.tag = "BulletHeavy"
+    return { name = "Breakables",
+        sign("CRATES", { 10, 0, -2 }),
+        destructibles.crate { name = "Crate 1", position = { 8, 0, 4 } },
+        destructibles.crate { name = "Crate 2", position = { 10, 0, 4 }, rotation = { 0, 15, 0 } },
+        destructibles.crate { name = "Crate 3", position = { 12, 0, 4 } },
+        sign("BARRELS", { 18, 0, 2 }),
+        destructibles.barrel { name = "Barrel 1", position = { 17, 0, 9 } },
+        destructibles.barrel { name = "Barrel 2", position = { 19, 0, 9 }, slowMotion = true },
+        sign("RAM THE BARRICADE", { 29, 0, -1 }),
+        truck,
+        destructibles.barricade { name = "Barricade", position = { 24, 0, 14 } },
+    }
+end
+
+-- To the north: the gravity sphere with its loose balls, the dead zone on a bomb carrier's round, and the blade
+-- that the trail screen's buttons work on.
+local function oddments()
+    return { name = "Oddments",
+        sign("GRAVITY", { -6, 0, 24 }),
+        practice.gravitySphere { position = { -6, 2, 30 }, loose = 8, drag = 2 },
+        sign("DEAD ZONE", { 8, 0, 24 }),
+        practice.deadZone { position = { 8, 0, 32 } },
+        zombies.bomber { name = "Bomber", position = { 8, 0, 40 }, yaw = 180, variety = 2,
+            points = { { 0, 0, -8 }, { 4, 0, -8 }, { 4, 0, 2 }, { 0, 0, 2 } } },
+        sign("TRAIL", { 2, 0, 16 }),
+        practice.trailBlade { position = { 2, 0, 18.5 } },
+    }
+end
+
+-- What the player can try here beyond driving: a double press of Run dashes, and a roll (the Roll input) is
+-- carried by its own animation.
+local dash = { "ZvDashSkill", duration = 0.3, DashSpeed = 12, TimeToUseDashAgain = 1,
+    ForwardMovementCurve = { { 0, 1 }, { 1, 1 } }, SidesMovementCurve = { { 0, 0 }, { 1, 0 } },
+    UpMovementCurve = { { 0, 0 }, { 1, 0 } } }
+local rollByAnimation = { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Roll" }
+
+local function abilities()
+    local list = driver()
+    list[#list + 1] = dash
+    list[#list + 1] = rollByAnimation
+    return list
+end
+
+local function trailButtons()
+    local screen = practice.trailScreen {}
+    screen[1].top = 300
+    return ui.canvas { name = "Trail Controls", order = -1, screen }
+end
 
 -- A headless figure on a pole that wears the stored outfit.
 local function mannequin()
@@ -40,27 +149,21 @@ local function mannequin()
         cylinder({ 0, 0.02, 0 }, { 0.5, 0.04, 0.5 }, palette.charcoal, { sides = 12 }),
         cylinder({ 0, 0.5, -0.12 }, { 0.04, 1, 0.04 }, palette.steel, { sides = 6 }),
     } }
-    return { name = "Mannequin", position = { 1.3, 0, 2.6 }, rotation = { 0, 200, 0 },
+    return { name = "Mannequin", position = { -2, 0, 1.4 }, rotation = { 0, 170, 0 },
         body({ animations = nil }), models, script, { name = "Mannequin stand", stand } }
 end
 
 return {
     connectivity {},
-    { name = "Way back", { "LinkScene" } },
     { name = "Range light", daylight },
-    { name = "Range ground", ground },
-    { name = "Range view", position = { 0.4, 1.35, -2.2 }, rotation = { 4, 0, 0 },
-        { "Camera", fieldOfView = 45, center = { 0.5, 0.5 } } },
-    { name = "Player", position = { -0.6, 0, 2.4 }, rotation = { 0, 165, 0 }, player({ colliders = true }) },
+    { name = "Ways", { "NavigationMesh", size = { size[1], 20, size[2] } } },
+    ground(),
+    level.withAbilities(playable.build { position = start, yaw = 0 }, abilities()),
+    { name = "Dressed figure", position = { -3.4, 0, 1.4 }, rotation = { 0, 190, 0 }, player({ colliders = true }) },
     mannequin(),
-    ui.canvas {
-        ui.label { text = "RANGE", style = theme.text.title, align = "Left", left = theme.margin,
-            top = theme.banner.height + 12, height = 60 },
-        ui.label { text = "The practice ground opens in a coming update. Your look is already here.",
-            style = theme.text.body, color = theme.color.text, align = "Left", left = theme.margin,
-            top = theme.banner.height + 76, width = 560, height = 60 },
-        ui.button { name = "Menu", text = "BACK TO THE MENU", icon = icons.home, face = theme.button.primary,
-            right = theme.margin, bottom = theme.margin, width = 320, height = 64, preferred = true, back = true,
-            onClick = { { "Way back", "LinkScene", "MENU_ACTION_GotoPage", "Mainmenu" } } },
-    },
+    display { objective = "PRACTICE GROUND", hint = "Vehicles to the west, things to break to the east." },
+    vehicles(),
+    breakables(),
+    oddments(),
+    trailButtons(),
 }

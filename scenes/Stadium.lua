@@ -1,5 +1,6 @@
 -- Stadium: a football ground at night under floodlights. Survive until the clock's target while a growing crowd
 -- pours in at the gates and every one of them knows where the player is.
+local destructibles = require("combat.destructibles")
 local icons = require("ui.icons")
 local level = require("levels.level")
 local palette = require("common.palette")
@@ -116,6 +117,21 @@ local function supplies()
     return all
 end
 
+-- Crates by the kit boxes and the drinks, barrels by the goals, and a barricade along the north stand, out of the
+-- way; the crowd brings no bomb carrier, so one waits in a corner.
+local function breakables()
+    return { name = "Breakables",
+        destructibles.crate { name = "Crate 1", position = { -10.5, 0, 13.5 } },
+        destructibles.crate { name = "Crate 2", position = { 14.5, 0, -15 }, rotation = { 0, 30, 0 } },
+        destructibles.crate { name = "Crate 3", position = { -22, 0, -12 } },
+        destructibles.barrel { name = "Barrel 1", position = { 31, 0, 6 }, slowMotion = true },
+        destructibles.barrel { name = "Barrel 2", position = { -31, 0, -6 } },
+        destructibles.barricade { name = "Barricade", position = { -20, 0, 27.9 } },
+        zombies.bomber { name = "Bomber", position = { 32, 0, 20 }, yaw = 225, variety = 1, died = died,
+            points = { { -4, 0, -2 }, { 4, 0, -2 }, { 4, 0, 3 }, { -4, 0, 3 } } },
+    }
+end
+
 -- A bonus that the win panel offers once.
 local bonus = ui.button { name = "Bonus", text = "BONUS +350", icon = icons.gift, face = theme.button.confirm,
     left = 24, top = panels.rowTop, width = 170, height = 48,
@@ -137,5 +153,5 @@ return level.build {
             UI_Lose = "Death wrapper" } },
         { name = "Crowd choice", { "_2KillRandom", Survival1 = "Gates", Survival2 = "Corners" } },
     },
-    world = { ground(), firstWave(), crowd("Gates", middles), crowd("Corners", corners), supplies() },
+    world = { ground(), firstWave(), crowd("Gates", middles), crowd("Corners", corners), supplies(), breakables() },
 }

@@ -11,6 +11,7 @@ local practice = {}
 -- A field with `loose` weightless balls round it. It pulls them in, since its `Force` is negative here; a positive
 -- one pushes away.
 --   fields   more fields for its "GravitySphere", such as { Force = 9.8, AlignRigidbodies = true }
+--   drag     of the balls, 0.3 unless given: more keeps them from swinging out of the field and away
 function practice.gravitySphere(options)
     local sphere = { "Zavtor.GravitySwitchSystem.GravitySphere", Radious = 6, Force = -9.8 }
     for key, value in pairs(options.fields or {}) do sphere[key] = value end
@@ -21,7 +22,7 @@ function practice.gravitySphere(options)
         local angle = i / (options.loose or 6) * 2 * math.pi
         made[#made + 1] = { name = "Loose " .. i, layer = layers.debris,
             position = { math.cos(angle) * 3, 0, math.sin(angle) * 3 },
-            { "RigidBody", mass = 1, useGravity = false, drag = 0.3 },
+            { "RigidBody", mass = 1, useGravity = false, drag = options.drag or 0.3 },
             { "SphereCollider", radius = 0.2 },
             { "MeshRenderer", model = shapes.sphere({ 0, 0, 0 }, { 0.4, 0.4, 0.4 }, palette.orange) } }
     end

@@ -1,10 +1,12 @@
 -- What the player sees in play: the objective with its count or clock, health, what is held, coins, the
 -- crosshair, a way back to the menu and the touch controls. It lies under a `UserInterface_Wait_Start`, so that
--- it appears once the rig is chosen, and it hides the adverts while it is up.
+-- it appears once the rig is chosen, and it hides the adverts while it is up. The hit marker, the prompt and the
+-- held item's panel lie there too, since they keep the player that they first find.
 --   objective   the line that says what to do
 --   counter     { name =, total = } for the label that a mission counts on, shown as "n / total"
 --   clock       the name of the label that a timer writes, with `clockIcon`
 --   hint        a longer line shown for the first seconds
+local combat = require("combat.display")
 local icons = require("ui.icons")
 local theme = require("ui.theme")
 local touch = require("ui.touch")
@@ -86,6 +88,8 @@ return function(options)
                 ui.image { name = "Crosshair", sprite = icons.crosshair, color = "#ffffffd0", width = 34,
                     height = 34 },
             },
+            ui.canvas { name = "User_Interface",
+                combat.hitMarker(), combat.prompts(), combat.heldItem() },
             touch {},
         },
     }

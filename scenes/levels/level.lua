@@ -5,6 +5,8 @@
 --   size         { width, depth } of the area that the navigation mesh covers
 --   sky          its "Atmosphere" component
 --   player       the options of levels.player's build, without `died`
+--   abilities    more components for the player's rig, such as vehicles.driver's; one that the rig already
+--                has is left out, so that the rig's own never comes twice
 --   display      the options of levels.display
 --   timer        what death stops: "Time-out wrapper" under a countdown, or the survival timer's object
 --   timeOut      true when a countdown can end the level
@@ -32,6 +34,38 @@ local function joined(...)
     return all
 end
 
+local function classes(object)
+    local found = {}
+    for _, entry in ipairs(object) do
+        if type(entry) == "table" and type(entry[1]) == "string" then found[entry[1]] = true end
+    end
+    return found
+end
+
+-- The player rigs in what levels.player's build gave: the objects that carry "PlayerControl".
+local function rigsIn(entries, found)
+    found = found or {}
+    if classes(entries).PlayerControl then
+        found[#found + 1] = entries
+        return found
+    end
+    for _, entry in ipairs(entries) do
+        if type(entry) == "table" and type(entry[1]) ~= "string" then rigsIn(entry, found) end
+    end
+    return found
+end
+
+-- Adds `abilities` to every rig of what levels.player's build gave, but those that a rig already has.
+function level.withAbilities(built, abilities)
+    for _, rig in ipairs(rigsIn(built)) do
+        local has = classes(rig)
+        for _, ability in ipairs(abilities or {}) do
+            if not has[ability[1]] then table.insert(rig, ability) end
+        end
+    end
+    return built
+end
+
 function level.build(o)
     local over = joined(player.stopBindings(), o.stopped or {})
     o.player.died = { { "Death", active = true } }
@@ -40,7 +74,7 @@ function level.build(o)
         { name = "Sky", o.sky },
         { name = "Ways", { "NavigationMesh", size = { o.size[1], 20, o.size[2] } } },
         { name = "Kill pay", { "AudioSource" }, { "Enemy10Coin", Get = sounds.coins } },
-        player.build(o.player),
+        level.withAbilities(player.build(o.player), o.abilities),
         display(o.display),
         panels.switches(o.timer, o.timeOut),
         panels.win { scene = o.scene, toMenu = o.winMenu, extra = o.winExtra, line = o.winLine,

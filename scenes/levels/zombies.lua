@@ -1,5 +1,6 @@
 -- The dead of the levels: patrols that wander until they see the player, hunters that always know where the
 -- player is, and crowds that a spawner brings in while the player stands in their zone.
+local destructibles = require("combat.destructibles")
 local layers = require("common.layers")
 local looks = require("character.zombies")
 local zombie = require("rigs.zombie")
@@ -18,12 +19,16 @@ local kinds = {
 }
 zombies.kinds = kinds
 
-local function build(name, position, yaw, variety, brain, died, corpseSeconds)
+local function options(name, position, yaw, variety, brain, died, corpseSeconds)
     local chosen = kinds[(variety - 1) % #kinds + 1]
     brain.SensorLayerMask, brain.AttackAtDistance = sensor, reach
-    return zombie { name = name, position = position, rotation = { 0, yaw or 0, 0 },
+    return { name = name, position = position, rotation = { 0, yaw or 0, 0 },
         figure = looks.body(chosen.kind), health = chosen.health, brain = brain, died = died,
         corpseSeconds = corpseSeconds }
+end
+
+local function build(...)
+    return zombie(options(...))
 end
 
 -- One that walks a round of `points` (m from `position`, within 15 of their centre) and gives chase on sight.
@@ -35,6 +40,18 @@ function zombies.patroller(options)
         build(options.name, options.position, options.yaw, options.variety, {
             waypointPath = route, destination = options.position,
             FieldOfView = { Radius = 28, Angle = 150 } }, options.died, 12),
+    }
+end
+
+-- A patroller with a bomb on its back: a barrel's blast or a shot at the bomb sets it off, and its death counts
+-- like any other. Options as for a patroller.
+function zombies.bomber(o)
+    local route = o.name .. " route"
+    return {
+        { name = route, position = o.position, { "WaypointPath", points = o.points } },
+        destructibles.bombZombie { zombie = options(o.name, o.position, o.yaw, o.variety, {
+            waypointPath = route, destination = o.position,
+            FieldOfView = { Radius = 28, Angle = 150 } }, o.died, 12) },
     }
 end
 

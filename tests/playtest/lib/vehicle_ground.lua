@@ -21,7 +21,7 @@ end
 
 -- Walks the player to within half a metre of (x, z), steering the stick against the camera's heading.
 function ground.walk_to(x, z, seconds)
-    local player = named("Player")
+    local player = tagged("Player")[1]  -- the rig that is shown, wherever it is named
     hold("Run", 1)
     for _ = 1, math.ceil((seconds or 30) * 10) do
         local px, _, pz = position(player)

@@ -7,6 +7,7 @@
 --   died            bindings run once when the player dies
 local character = require("character.player")
 local driver = require("vehicles.driver")
+local icons = require("ui.icons")
 local items = require("rigs.items")
 local models = require("items.models")
 local rig = require("rigs.player")
@@ -25,23 +26,27 @@ end
 -- In the order that the next-item input goes through them. All but the pistol wait for the hand-off.
 local function arsenal()
     return {
-        gun(models.pistol, { displayName = "Pistol" }),
-        gun(models.ump, { displayName = "Ump", hold = "Rifle", automatic = true, shotsPerSecond = 10,
-            magazineSize = 30, totalBullets = 150, damage = 20, sound = sounds.rifle, unlocked = false }),
-        gun(models.m4, { displayName = "M4", hold = "Rifle", automatic = true, shotsPerSecond = 8,
-            magazineSize = 30, totalBullets = 180, damage = 34, spread = 1, sound = sounds.rifle, unlocked = false }),
-        gun(models.sniper, { displayName = "Sniper", hold = "Rifle", shotsPerSecond = 1, magazineSize = 5,
-            totalBullets = 35, damage = 160, spread = 0.2, reloadSeconds = 2.2, push = 4, sound = sounds.sniper,
+        gun(models.pistol, { displayName = "Pistol", icon = icons.pistol }),
+        gun(models.ump, { displayName = "Ump", icon = icons.ump, hold = "Rifle", automatic = true,
+            shotsPerSecond = 10, magazineSize = 30, totalBullets = 150, damage = 20, sound = sounds.rifle,
             unlocked = false }),
-        gun(models.minigun, { displayName = "Minigun", hold = "Heavy", automatic = true, shotsPerSecond = 18,
-            magazineSize = 120, totalBullets = 480, damage = 16, spread = 3, reloadSeconds = 3,
-            sound = sounds.minigun, unlocked = false }),
-        items.grenade({ unlocked = false }, models.grenade.model, items.thrownGrenade(models.grenade.model)),
-        items.blade({ displayName = "Katana", unlocked = false }, models.katana.model),
-        items.blade({ displayName = "Long Katana", damage = 80, reach = 1.9, windUpSeconds = 0.35,
-            blowSeconds = 0.85, unlocked = false }, models.katana2.model),
-        items.blade({ displayName = "Bat", damage = 45, reach = 1.4, windUpSeconds = 0.18, blowSeconds = 0.55,
-            unlocked = false }, models.bat.model),
+        gun(models.m4, { displayName = "M4", icon = icons.m4, hold = "Rifle", automatic = true,
+            shotsPerSecond = 8, magazineSize = 30, totalBullets = 180, damage = 34, spread = 1,
+            sound = sounds.rifle, unlocked = false }),
+        -- The heavy rounds are the ones that break the tough barricades.
+        gun(models.sniper, { displayName = "Sniper", icon = icons.sniper, bulletTag = "BulletHeavy",
+            hold = "Rifle", shotsPerSecond = 1, magazineSize = 5, totalBullets = 35, damage = 160, spread = 0.2,
+            reloadSeconds = 2.2, push = 4, sound = sounds.sniper, unlocked = false }),
+        gun(models.minigun, { displayName = "Minigun", icon = icons.minigun, bulletTag = "BulletHeavy",
+            hold = "Heavy", automatic = true, shotsPerSecond = 18, magazineSize = 120, totalBullets = 480,
+            damage = 16, spread = 3, reloadSeconds = 3, sound = sounds.minigun, unlocked = false }),
+        items.grenade({ icon = icons.grenade, unlocked = false }, models.grenade.model,
+            items.thrownGrenade(models.grenade.model)),
+        items.blade({ displayName = "Katana", icon = icons.katana, unlocked = false }, models.katana.model),
+        items.blade({ displayName = "Long Katana", icon = icons.katana2, damage = 80, reach = 1.9,
+            windUpSeconds = 0.35, blowSeconds = 0.85, unlocked = false }, models.katana2.model),
+        items.blade({ displayName = "Bat", icon = icons.bat, damage = 45, reach = 1.4, windUpSeconds = 0.18,
+            blowSeconds = 0.55, unlocked = false }, models.bat.model),
     }
 end
 

@@ -11,6 +11,7 @@ local looks = require("character.looks")
 local models = require("items.models")
 local palette = require("common.palette")
 local practice = require("combat.practice")
+local props = require("levels.props")
 local rig = require("rigs.player")
 local shapes = require("common.shapes")
 local ui = require("ui.widgets")
@@ -19,10 +20,9 @@ local zombies = require("character.zombies")
 
 local yard = 40 -- m across
 
+-- A solid block centred on `position`, as the levels' props build it.
 local function block(name, position, size, color)
-    return { name = name, position = position,
-        { "BoxCollider", size = size },
-        { "MeshRenderer", model = shapes.box({ 0, 0, 0 }, size, color) } }
+    return props.block(name, { position[1], position[2] - size[2] / 2, position[3] }, size, color)
 end
 
 local function gunModel(model)

@@ -9,16 +9,16 @@ local layers = require("common.layers")
 local looks = require("character.looks")
 local motorcycle = require("vehicles.motorcycle")
 local palette = require("common.palette")
+local props = require("levels.props")
 local rig = require("rigs.player")
 local shapes = require("common.shapes")
 local touch = require("ui.touch")
 
 local yard = 160 -- m across
 
+-- A solid block centred on `position`, as the levels' props build it.
 local function block(name, position, size, color)
-    return { name = name, position = position,
-        { "BoxCollider", size = size },
-        { "MeshRenderer", model = shapes.box({ 0, 0, 0 }, size, color) } }
+    return props.block(name, { position[1], position[2] - size[2] / 2, position[3] }, size, color)
 end
 
 local function ramp(name, position, size)

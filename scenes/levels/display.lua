@@ -1,5 +1,5 @@
--- What the player sees in play: the objective with its count or clock, health, what is held, coins, the
--- crosshair, a way back to the menu and the touch controls. It lies under a `UserInterface_Wait_Start`, so that
+-- What the player sees in play: the objective with its count or clock, health, coins, the crosshair, a way
+-- back to the menu and the touch controls. It lies under a `UserInterface_Wait_Start`, so that
 -- it appears once the rig is chosen, and it hides the adverts while it is up. The hit marker, the prompt and the
 -- held item's panel lie there too, since they keep the player that they first find.
 --   objective   the line that says what to do
@@ -51,13 +51,6 @@ local function health(top)
     }
 end
 
-local function heldItem(top)
-    return ui.label { name = "Held item", text = "", style = theme.text.strong, align = "Left", left = margin,
-        top = top, width = 340, height = 28,
-        { "HeldItemDisplay", label = "." },
-    }
-end
-
 local function corner()
     return ui.group { name = "Corner", right = margin, top = margin, width = 190 + gap + 56, height = 56,
         wallet { left = 0, width = 190, height = 48 },
@@ -83,7 +76,7 @@ return function(options)
         { name = "Display", active = false,
             { "HideBanner" }, { "HideMRec" },
             ui.canvas { name = "Readouts",
-                objective(options), clock(options), health(below), heldItem(below + 40), corner(),
+                objective(options), clock(options), health(below), corner(),
                 hint(options.hint),
                 ui.image { name = "Crosshair", sprite = icons.crosshair, color = "#ffffffd0", width = 34,
                     height = 34 },

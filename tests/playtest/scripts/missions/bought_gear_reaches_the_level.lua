@@ -109,6 +109,6 @@ for _, case in ipairs(cases) do
     end
     check.equal(table.concat(held, ", "), table.concat(case.held, ", "), what .. ": the next item passes over the rest")
     local last = case.held[#case.held]
-    check.equal(text(named("Held item")):sub(1, #last), last, what .. ": the display shows what it holds")
+    check.equal(text(named("Item Name")):sub(1, #last), last, what .. ": the display shows what it holds")
     check.no_errors(what .. ": the gear in the level")
 end

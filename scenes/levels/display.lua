@@ -1,5 +1,5 @@
 -- What the player sees in play: the objective with its count or clock, health, coins, the crosshair, a way
--- back to the menu and the touch controls. It lies under a `UserInterface_Wait_Start`, so that
+-- back to the menu, the touch controls and, for the first seconds, the card of the controls. It lies under a `UserInterface_Wait_Start`, so that
 -- it appears once the rig is chosen, and it hides the adverts while it is up. The hit marker, the prompt and the
 -- held item's panel lie there too, since they keep the player that they first find.
 --   objective   the line that says what to do
@@ -7,6 +7,7 @@
 --   clock       the name of the label that a timer writes, with `clockIcon`
 --   hint        a longer line shown for the first seconds
 local combat = require("combat.display")
+local controls = require("ui.controls")
 local icons = require("ui.icons")
 local theme = require("ui.theme")
 local touch = require("ui.touch")
@@ -84,6 +85,7 @@ return function(options)
             ui.canvas { name = "User_Interface",
                 combat.hitMarker(), combat.prompts(), combat.heldItem() },
             touch {},
+            controls(),
         },
     }
 end

@@ -3,6 +3,7 @@
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/controls_card.h"
 #include "platform/ui/immediate_buttons.h"
 #include "platform/ui/sway.h"
 #include "platform/ui/switch_group.h"
@@ -27,6 +28,7 @@ void registerUiComponents(Registry& registry) {
     registry.add<TouchLookArea>("TouchLookArea");
     registry.add<TouchButton>("TouchButton");
     registry.add<WhenShown>("WhenShown");
+    registry.add<ControlsCard>("ControlsCard");
 }
 
 }  // namespace holdout

@@ -8,6 +8,7 @@ local wallet = require("ui.wallet")
 
 local color, gap = theme.color, theme.gap
 local width, height = 620, 460
+local lostHeight = 432   -- A lost level's panel ends just under its tip.
 
 local panels = {}
 
@@ -37,7 +38,7 @@ local function leadsOn(options)
 end
 
 local function face(options, entries)
-    return ui.panel { width = width, height = height,
+    return ui.panel { width = width, height = options.height or height,
         ui.image { sprite = options.icon, color = options.tint, top = 18, width = 64, height = 64 },
         ui.label { text = options.title, style = theme.text.title, color = options.tint, top = 86, height = 56 },
         ui.label { text = options.line, style = theme.text.body, color = color.muted, left = 48, right = 48,
@@ -89,12 +90,14 @@ local lostTip = "Boxes with a gold lid hold rounds, white ones first aid. Bought
 
 function panels.death(options)
     options.icon, options.tint, options.title = icons.skull, color.danger, options.title or "YOU FELL"
+    options.height = lostHeight
     return panel("Death", options, { advert("Death advert", { { "AutoBanner" }, { "Auto_MRec" } }) },
         { tip(lostTip), leadsOn { scene = options.scene, retryFirst = true } })
 end
 
 function panels.timeOut(options)
     options.icon, options.tint, options.title = icons.clock, color.accent, options.title or "TIME'S UP"
+    options.height = lostHeight
     return panel("Time-out", options, { advert("Time-out advert", { { "AutoBanner" }, { "Auto_MRec" } }) },
         { tip(lostTip), leadsOn { scene = options.scene, retryFirst = true } })
 end
@@ -110,9 +113,12 @@ function panels.switches(timer, timeOut)
 end
 
 -- What each panel runs when it is shown, besides the level's own bindings.
-panels.onDeath = { { "Panel switches", "Show_UI_Lose", "Show_UI_AD_Lose" }, { "Touch controls", active = false } }
-panels.onWin = { { "Panel switches", "Show_UI_Timer_TimeOut", "Show_UI_AD_TimeOut" } }
+-- The card of the controls goes too, so that no caption is left without its control.
+panels.onDeath = { { "Panel switches", "Show_UI_Lose", "Show_UI_AD_Lose" }, { "Touch controls", active = false },
+    { "Controls card", active = false } }
+panels.onWin = { { "Panel switches", "Show_UI_Timer_TimeOut", "Show_UI_AD_TimeOut" },
+    { "Controls card", active = false } }
 panels.onTimeOut = { { "Panel switches", "Show_UI_Timer", "Show_UI_AD" }, { "Death wrapper", active = false },
-    { "Touch controls", active = false } }
+    { "Touch controls", active = false }, { "Controls card", active = false } }
 
 return panels

@@ -17,7 +17,7 @@ local highlight = { top = color.accent, bottom = color.accent, lip = "#00000000"
 local offer = {}
 
 -- Where the parts of a panel go: beside each other on a page, or stacked in a narrow column.
-offer.wide = { width = 520, height = 268, price = { left = 24, width = 220, top = 64, height = 60 },
+offer.wide = { width = 520, height = 224, price = { left = 24, width = 220, top = 64, height = 60 },
     watched = { left = 24, top = 140 }, toGo = { left = 146, top = 140 },
     video = { right = 24, width = 220, top = 64, height = 60 } }
 offer.tall = { width = 300, height = 330, price = { left = 20, right = 20, top = 60, height = 56 },

@@ -11,7 +11,7 @@ layout.pageTop = layout.tabHeight + theme.gap -- of a tab's page, below the tabs
 layout.column = 520                         -- the width of the column of the item, on the right
 layout.rowHeight = 56                       -- of the name between the arrows, and of the row under the panel
 layout.markTop, layout.markHeight = 60, 28
-layout.panelTop, layout.panelHeight = 96, 268
+layout.panelTop, layout.panelHeight = 96, 224
 layout.rowTop = layout.panelTop + layout.panelHeight + theme.gap
 layout.halfRow = (layout.column - theme.gap) / 2
 

@@ -14,7 +14,7 @@ local ui = require("ui.widgets")
 
 local color = theme.color
 local standHeight = 50  -- m; far above anything else in the menu.
-local view = { left = 0, width = 600, top = 40, height = offer.wide.height }
+local view = { left = 0, width = 600, top = 40, height = 268 }   -- Where the model shows, left of the panels.
 
 -- A dark room behind the models, lit from the upper left, that matches the panels.
 local showroom = { "Atmosphere", sunPitch = 35, sunYaw = 25, sunColor = "#f0e6d2", skyLight = "#a0aacc",
@@ -106,9 +106,9 @@ end
 local function countOnlyTab(item)
     local icon = icons[countOnlyIcons[item.stem]]
     return { name = item.stem, text = item.title, icon = icon, page = {
-        ui.image(placed { sprite = icon, color = color.line, left = 90, width = 420 }),
-        ui.label(placed { text = "COMING SOON", style = theme.text.number, color = color.muted, top = 280,
-            height = 32 }),
+        ui.image(placed { sprite = icon, color = color.line, left = 90, width = 420, height = view.height - 44 }),
+        ui.label(placed { text = "COMING SOON", style = theme.text.number, color = color.muted,
+            top = view.top + view.height - 32, height = 32 }),
         offer.build(item, { right = 0, top = 40 }),
     } }
 end

@@ -66,6 +66,22 @@ void defineWidgetFunctions(Script& script, HeadlessGame& game) {
         call.give(at.x);
         call.give(at.y);
     });
+    // The area of a widget on the screen in pixels: left, top, right, bottom.
+    script.define("screen_area", [&](Call& call) {
+        const auto* widget = call.object(1).find<Widget>();
+        if (widget == nullptr) throw std::invalid_argument("screen_area: that is not a widget");
+        const Viewport viewport(game.service<Input>());
+        const Vec2 from = viewport.toPixels(widget->area().min);
+        const Vec2 to = viewport.toPixels(widget->area().max);
+        for (const float edge : {from.x, from.y, to.x, to.y}) call.give(edge);
+    });
+    // The window's size in pixels; with a width and a height, the window is resized to them first.
+    script.define("screen_size", [&](Call& call) {
+        auto& input = game.service<Input>();
+        if (call.has(2)) input.setScreenSize({call.number(1), call.number(2)});
+        call.give(input.screenSize().x);
+        call.give(input.screenSize().y);
+    });
     script.define("interactable",
                   [](Call& call) { call.give(partOf<Button>(call.object(1), "button").isInteractable()); });
     script.define("times_played",

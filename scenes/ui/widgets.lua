@@ -72,6 +72,12 @@ function ui.sway(fields)
     return object("Sway", fields)
 end
 
+-- An unseen area whose middle a `camera` looks through, keeping its subject the size that `fieldOfView` gives
+-- it on the reference screen.
+function ui.cameraFrame(fields)
+    return object("CameraFrame", fields)
+end
+
 -- A plate that fills from the left in `seconds`.
 function ui.progress(fields)
     fields.style = fields.style or theme.plate.pill

@@ -2,6 +2,7 @@
 
 #include "platform/scene/registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/camera_frame.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls_card.h"
 #include "platform/ui/immediate_buttons.h"
@@ -29,6 +30,7 @@ void registerUiComponents(Registry& registry) {
     registry.add<TouchButton>("TouchButton");
     registry.add<WhenShown>("WhenShown");
     registry.add<ControlsCard>("ControlsCard");
+    registry.add<CameraFrame>("CameraFrame");
 }
 
 }  // namespace holdout

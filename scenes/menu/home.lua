@@ -5,6 +5,7 @@ local gift = require("menu.home.gift")
 local levels = require("menu.home.levels")
 local icons = require("ui.icons")
 local posters = require("menu.home.posters")
+local stand = require("menu.wardrobe.stand")
 local theme = require("ui.theme")
 local ui = require("ui.widgets")
 
@@ -12,6 +13,7 @@ local color, gap = theme.color, theme.gap
 local height = 564
 local cardWidth, cardHeight = 176, 290
 local playWidth = 3 * cardWidth + 2 * gap
+local rewardWidth = 300
 
 local missions = {
     { scene = "Downtown", poster = posters.downtown, icon = icons.skull, kind = "CLEAR OUT",
@@ -68,7 +70,7 @@ local function tipButton()
 end
 
 local function rewardColumn()
-    return ui.group { name = "Rewards", left = theme.margin, width = 300,
+    return ui.group { name = "Rewards", left = theme.margin, width = rewardWidth,
         ui.group { name = "Level", top = 0, height = 330, levels },
         ui.group { top = 330 + gap, height = 92, gift },
         ui.group { name = "Bonus", top = 422 + 2 * gap, height = 64, bonus },
@@ -77,5 +79,6 @@ local function rewardColumn()
 end
 
 return function(links)
-    return ui.group { height = height, y = -10, rewardColumn(), playColumn(links) }
+    return ui.group { height = height, y = -10, rewardColumn(), playColumn(links),
+        stand.homeFrame(theme.margin + rewardWidth, theme.margin + playWidth) }
 end

@@ -357,8 +357,8 @@ return function()
     local open = { { stand.views.wardrobe, active = true } }
     for _, binding in ipairs(opening(tabs[1])) do open[#open + 1] = binding end
     return {
-        page = ui.group { name = "Wardrobe tabs", left = theme.margin, right = theme.margin, top = 0,
-            bottom = theme.margin, tabRow(), pages },
+        page = { stand.frames(), ui.group { name = "Wardrobe tabs", left = theme.margin, right = theme.margin,
+            top = 0, bottom = theme.margin, tabRow(), pages } },
         open = open,
         close = leaving(),
         always = { keepers.build(pageNames), stand.build(), switchGroups() },

@@ -24,6 +24,13 @@ local showroom = { "Atmosphere", sunPitch = 35, sunYaw = 25, sunColor = "#f0e6d2
 local countOnlyIcons = { Pistola = "pistol", Dual = "pistol", Head = "shield", Feet = "run", Upper = "shirt",
     Lower = "shirt" }
 
+-- Where the models show at every shape of screen: beside the panels, over the room left for the word under
+-- them, kept to the top of the page like the tabs.
+local function modelFrame()
+    return ui.cameraFrame { name = "Weapon frame", camera = "Weapon stand", fieldOfView = 30,
+        left = theme.margin + 34, width = view.width, top = 134, height = view.height }
+end
+
 local function placed(fields)
     for key, value in pairs(view) do fields[key] = fields[key] or value end
     return fields
@@ -152,8 +159,8 @@ return function()
     local open = browser.choosing(rows, weaponTabs[1])
     table.insert(open, 1, { "Weapon stand", active = true })
     return {
-        page = browser.build(rows, { name = "Weapon tabs", left = theme.margin, right = theme.margin, top = 0,
-            bottom = theme.margin, tabWidth = 146 }),
+        page = { modelFrame(), browser.build(rows, { name = "Weapon tabs", left = theme.margin,
+            right = theme.margin, top = 0, bottom = theme.margin, tabWidth = 146 }) },
         open = open,
         close = { { "Weapon stand", active = false } },
         always = { stands(), choice() },

@@ -28,10 +28,11 @@ local views = {
     -- From behind, for what is worn on the back.
     back = { position = { 0.2, 1.2, 5 }, rotation = { 3, 182, 0 }, center = layout.figureCenter },
 }
+local fieldOfView = 30
 
 local function view(name, place, isActive)
     return { name = name, active = isActive, position = place.position, rotation = place.rotation,
-        { "Camera", fieldOfView = 30, nearPlane = 0.1, farPlane = 150, center = place.center } }
+        { "Camera", fieldOfView = fieldOfView, nearPlane = 0.1, farPlane = 150, center = place.center } }
 end
 
 local floor = { "MeshRenderer", model = {
@@ -74,6 +75,24 @@ local stand = {}
 
 -- The views that the pages switch on and off; the last one switched on is the one seen.
 stand.views = { wardrobe = "Wardrobe view", close = "Close view", back = "Back view" }
+
+-- The areas of the wardrobe page that its views look through: the room left of the item's column, a little
+-- below its middle for the whole figure and above it for the close view. `center` above is where they fall
+-- on the reference screen, and the first frame before these take over.
+function stand.frames()
+    local function frame(name, camera, y)
+        return ui.cameraFrame { name = name, camera = camera, fieldOfView = fieldOfView, left = theme.margin,
+            right = layout.column + theme.margin, top = 0, bottom = 0, y = y }
+    end
+    return { frame("Wardrobe frame", stand.views.wardrobe, 19), frame("Close frame", stand.views.close, -21),
+        frame("Back frame", stand.views.back, 19) }
+end
+
+-- The home page's, between its two columns; `left` and `right` are theirs.
+function stand.homeFrame(left, right)
+    return ui.cameraFrame { name = "Home frame", camera = "Home view", fieldOfView = fieldOfView, left = left,
+        right = right, x = 4, y = 4 }
+end
 
 function stand.build()
     return { name = "Wardrobe stand",

@@ -56,6 +56,28 @@ local function press(buttonName, where)
     error(("%s, %s: no %s to touch"):format(shape, where, buttonName))
 end
 
+local function shownNamed(pattern)
+    for _, button in ipairs(buttons()) do
+        if name(button):find(pattern) then return name(button) end
+    end
+end
+
+-- The confirmation that a video button opens, and the way out of it; a video that plays at once has been
+-- closed by `press`.
+local function confirmVideo(where)
+    local video = shownNamed("^Reward")
+    if not video then return end
+    press(video, where)
+    for _, modal in ipairs(instances("Modal")) do
+        if shown(modal) then
+            checkButtons(where .. " " .. video .. " confirmation", named(name(modal)))
+            press(shownNamed(" not now$"), where)
+            return
+        end
+    end
+end
+
+-- Each tab in turn, stepping through its items where it has a carousel, longest 16.
 local function pressEach(suffix, where)
     local names = {}
     for _, button in ipairs(buttons()) do
@@ -65,6 +87,12 @@ local function pressEach(suffix, where)
     for _, tab in ipairs(names) do
         press(tab, where)
         checkButtons(where .. " " .. tab)
+        confirmVideo(where .. " " .. tab)
+        local next = shownNamed("^Next ")
+        for step = 1, next and 16 or 0 do
+            press(next, where .. " " .. tab)
+            checkButtons(where .. " " .. tab .. " item " .. step)
+        end
     end
 end
 

@@ -60,10 +60,10 @@ local function touchCard(special)
     }
     local buttons = { table.unpack(layout.buttons) }
     if special then buttons[#buttons + 1] = layout.special end
-    for _, spec in ipairs(buttons) do
-        local width = spec.width or layout.size
-        entries[#entries + 1] = caption(spec.caption, { right = spec.right + width / 2 - 40, width = 80,
-            bottom = spec.bottom - 8 })
+    for _, control in ipairs(buttons) do
+        local width = control.width or layout.size
+        entries[#entries + 1] = caption(control.caption, { right = control.right + width / 2 - 40,
+            width = 80, bottom = control.bottom - 8 })
     end
     return ui.group { name = "Touch card", active = false, table.unpack(entries) }
 end

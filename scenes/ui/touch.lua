@@ -3,10 +3,10 @@
 local layout = require("ui.touch_layout")
 local ui = require("ui.widgets")
 
-local function button(spec)
-    local width = spec.width or layout.size
-    return { "TouchButton", action = spec.action, icon = spec.icon, right = spec.right, bottom = spec.bottom,
-        width = width, height = width, looks = spec.action == "Fire" }
+local function button(control)
+    local width = control.width or layout.size
+    return { "TouchButton", action = control.action, icon = control.icon, right = control.right,
+        bottom = control.bottom, width = width, height = width, looks = control.action == "Fire" }
 end
 
 return function(options)
@@ -15,7 +15,7 @@ return function(options)
         { "TouchLookArea" },
         { "TouchStick", left = 0, bottom = 0, width = stick.width, height = stick.height, rest = stick.rest },
     }
-    for _, spec in ipairs(layout.buttons) do controls[#controls + 1] = button(spec) end
+    for _, control in ipairs(layout.buttons) do controls[#controls + 1] = button(control) end
     if options.special then controls[#controls + 1] = button(layout.special) end
     return ui.canvas(controls)
 end

@@ -1,7 +1,8 @@
 -- What the player sees in play: the objective with its count or clock, health, coins, the crosshair, a way
--- back to the menu, the touch controls and, for the first seconds, the card of the controls. It lies under a `UserInterface_Wait_Start`, so that
--- it appears once the rig is chosen, and it hides the adverts while it is up. The hit marker, the prompt and the
--- held item's panel lie there too, since they keep the player that they first find.
+-- back to the menu, the touch controls and, for the first seconds, the card of the controls. It lies under a
+-- `UserInterface_Wait_Start`, so that it appears once the rig is chosen, and it hides the adverts while it is
+-- up. The hit marker, the prompt and the held item's panel lie there too, since they keep the player that they
+-- first find.
 --   objective   the line that says what to do
 --   counter     { name =, total = } for the label that a mission counts on, shown as "n / total"
 --   clock       the name of the label that a timer writes, with `clockIcon`

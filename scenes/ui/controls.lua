@@ -37,7 +37,7 @@ local function keysCard()
         entries[#entries + 1] = cell(row[2], columns.keys, top, theme.text.caption, color.text)
         entries[#entries + 1] = cell(row[3], columns.pad, top, theme.text.caption, color.text)
     end
-    entries[#entries + 1] = ui.label { text = "Esc frees the mouse. Press any key to play.",
+    entries[#entries + 1] = ui.label { text = "It goes away as you start to play. Esc frees the mouse.",
         style = theme.text.caption, color = color.muted, bottom = 14, height = 24 }
     return ui.panel { name = "Keys card", active = false, bottom = 24, width = 600, height = 340,
         solid = false, table.unpack(entries) }

@@ -1,5 +1,5 @@
 -- The practice ground. The player starts in the middle with the vehicles to the west, the things that break to
--- the east and the odd pieces to the north, each under a sign; the figure dressed as the wardrobe left it stands
+-- the east, the odd pieces to the north and the ways to aim to the south, each under a sign; the figure dressed as the wardrobe left it stands
 -- beside a mannequin in the same outfit, and the display's button leads back to the menu.
 local bicycle = require("vehicles.bicycle")
 local body = require("character.body")
@@ -48,10 +48,10 @@ end
 
 local start = { 0, 0, -6 }
 
--- A board on two posts, turned so that its words, on its -z side, face the start.
-local function sign(text, position)
+-- A board on two posts, turned so that its words, on its -z side, face the start, or turned by `yaw` degrees.
+local function sign(text, position, yaw)
     local width = #text * 0.45 + 0.8
-    local yaw = math.deg(math.atan(-(start[1] - position[1]), -(start[3] - position[3])))
+    yaw = yaw or math.deg(math.atan(-(start[1] - position[1]), -(start[3] - position[3])))
     return { name = text .. " sign", position = position, rotation = { 0, yaw, 0 },
         { "BoxCollider", center = { 0, 1.6, 0 }, size = { width, 0.9, 0.12 } },
         { "MeshRenderer", model = {
@@ -123,11 +123,43 @@ local dash = { "ZvDashSkill", duration = 0.3, DashSpeed = 12, TimeToUseDashAgain
     UpMovementCurve = { { 0, 0 }, { 1, 0 } } }
 local rollByAnimation = { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Roll" }
 
+-- The aim scripts wait switched off until an aim pad switches one on.
+local aimScripts = {
+    { "Zavtor.ActionScripts.AimOnMousePosition", enabled = false },
+    { "Zavtor.ActionScripts.AimOnRightJoystickDirection", enabled = false },
+}
+
 local function abilities()
     local list = driver()
     list[#list + 1] = dash
     list[#list + 1] = rollByAnimation
+    for _, script in ipairs(aimScripts) do list[#list + 1] = script end
     return list
+end
+
+-- To the south, a row of pads, each under its sign: the shoulder view with its crosshair, and the pointer and the
+-- stick, each aiming in the world from above or in a side view's plane. A side view looks north, so that right
+-- on the stick is right on the screen.
+local function aimStations()
+    local crosshair = function(shown) return { { "Crosshair", active = shown } } end
+    local stations = {
+        { "SHOULDER AIM", "Crosshair", "Camera Rig", palette.silver },
+        { "MOUSE AIM", "Pointer", "Top View", palette.teal },
+        { "MOUSE SIDE VIEW", "PointerSideView", "Side View", palette.cyan },
+        { "STICK AIM", "Stick", "Top View", palette.gold },
+        { "STICK SIDE VIEW", "StickSideView", "Side View", palette.orange },
+    }
+    local made = { name = "Aim stations",
+        practice.fixedView { name = "Top View", pitch = 50, distance = 9 },
+        practice.fixedView { name = "Side View", pitch = 5, distance = 7 },
+    }
+    for index, station in ipairs(stations) do
+        local x = (3 - index) * 7.5 -- read from the start, facing south: left to right
+        made[#made + 1] = sign(station[1], { x, 0, -10.5 }, 180) -- facing north, along the row
+        made[#made + 1] = practice.aimPad { name = station[1] .. " pad", position = { x, 0, -14 }, aim = station[2],
+            view = station[3], color = station[4], chosen = crosshair(station[2] == "Crosshair") }
+    end
+    return made
 end
 
 local function trailButtons()
@@ -161,8 +193,10 @@ return {
     level.withAbilities(playable.build { position = start, yaw = 0 }, abilities()),
     { name = "Dressed figure", position = { -3.4, 0, 1.4 }, rotation = { 0, 190, 0 }, player({ colliders = true }) },
     mannequin(),
-    display { objective = "PRACTICE GROUND", hint = "Vehicles to the west, things to break to the east." },
+    display { objective = "PRACTICE GROUND",
+        hint = "Vehicles to the west, things to break to the east, ways to aim behind you." },
     vehicles(),
+    aimStations(),
     breakables(),
     oddments(),
     trailButtons(),

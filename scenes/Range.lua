@@ -9,9 +9,11 @@ local destructibles = require("combat.destructibles")
 local display = require("levels.display")
 local driveButton = require("vehicles.drive_button")
 local driver = require("vehicles.driver")
+local layers = require("common.layers")
 local level = require("levels.level")
 local motorcycle = require("vehicles.motorcycle")
 local palette = require("common.palette")
+local pickups = require("levels.pickups")
 local player = require("character.player")
 local playable = require("levels.player")
 local practice = require("combat.practice")
@@ -19,6 +21,8 @@ local props = require("levels.props")
 local shapes = require("common.shapes")
 local ui = require("ui.widgets")
 local wardrobe = require("character.wardrobe")
+local zombie = require("rigs.zombie")
+local zombieLooks = require("character.zombies")
 local zombies = require("levels.zombies")
 
 local box, cylinder = shapes.box, shapes.cylinder
@@ -116,6 +120,34 @@ local function oddments()
     }
 end
 
+-- Beside the target board, a zombie that sees nobody and never falls: something to land hits and head shots on.
+local function targetDummy()
+    local position = { 5, 0, 12 }
+    return {
+        sign("TARGET", { 8.5, 0, 13.5 }),
+        zombie { name = "Target dummy", position = position, rotation = { 0, 180, 0 }, health = 1000000,
+            figure = zombieLooks.body(zombieLooks.walkers[1]),
+            brain = { SensorLayerMask = { layers.world }, FieldOfView = { Radius = 0.1, Angle = 1 },
+                destination = position } },
+    }
+end
+
+-- Beside the start, rounds and first aid that flash every 2 s and are taken by holding Interact, which the
+-- missions' pick-ups, taken on touch, do not show.
+local function blinkingPickUps()
+    local made = {
+        pickups.ammunition("Range ammunition", { 4, 0, -4.5 }),
+        pickups.medkit("Range first aid", { 4, 0, -2.5 }),
+    }
+    for _, pickUp in ipairs(made) do
+        for _, entry in ipairs(pickUp) do
+            if entry[1] == "PickUp" then entry.byHand = true end
+        end
+        pickUp[#pickUp + 1] = { "Zavtor.FX.GlowBlink" }
+    end
+    return made
+end
+
 -- What the player can try here beyond driving: a double press of Run dashes, and a roll (the Roll input) is
 -- carried by its own animation.
 local dash = { "ZvDashSkill", duration = 0.3, DashSpeed = 12, TimeToUseDashAgain = 1,
@@ -196,6 +228,8 @@ return {
     display { objective = "PRACTICE GROUND",
         hint = "Vehicles to the west, things to break to the east, ways to aim behind you." },
     vehicles(),
+    blinkingPickUps(),
+    targetDummy(),
     aimStations(),
     breakables(),
     oddments(),

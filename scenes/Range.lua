@@ -105,6 +105,19 @@ local function breakables()
     }
 end
 
+-- A zombie that sees nobody and walks a small round with the trail screen's blade in its hand, so that the blade
+-- is always moving and its trail can be seen. Like the dummy, it never falls, since the screen holds its blade.
+local function bladeBearer(position)
+    local route = "Blade bearer route"
+    return {
+        { name = route, position = position, { "WaypointPath", points = { { -3, 0, 0 }, { 3, 0, 0 } } } },
+        zombie { name = "Blade bearer", position = position, health = 1000000,
+            figure = zombieLooks.body(zombieLooks.walkers[2], { RightGrip = practice.trailBlade {} }),
+            brain = { SensorLayerMask = { layers.world }, FieldOfView = { Radius = 0.1, Angle = 1 },
+                waypointPath = route, destination = position } },
+    }
+end
+
 -- To the north: the gravity sphere with its loose balls, the dead zone on a bomb carrier's round, and the blade
 -- that the trail screen's buttons work on.
 local function oddments()
@@ -115,8 +128,8 @@ local function oddments()
         practice.deadZone { position = { 8, 0, 32 } },
         zombies.bomber { name = "Bomber", position = { 8, 0, 40 }, yaw = 180, variety = 2,
             points = { { 0, 0, -8 }, { 4, 0, -8 }, { 4, 0, 2 }, { 0, 0, 2 } } },
-        sign("TRAIL", { 2, 0, 16 }),
-        practice.trailBlade { position = { 2, 0, 18.5 } },
+        sign("TRAIL", { 4.5, 0, 17 }),
+        bladeBearer { -1, 0, 19 },
     }
 end
 

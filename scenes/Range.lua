@@ -53,16 +53,18 @@ end
 local start = { 0, 0, -6 }
 
 -- A board on two posts, turned so that its words, on its -z side, face the start, or turned by `yaw` degrees.
-local function sign(text, position, yaw)
+-- `lift` raises the board by that many metres, high enough to walk under.
+local function sign(text, position, yaw, lift)
     local width = #text * 0.45 + 0.8
+    local height = 1.6 + (lift or 0)
     yaw = yaw or math.deg(math.atan(-(start[1] - position[1]), -(start[3] - position[3])))
     return { name = text .. " sign", position = position, rotation = { 0, yaw, 0 },
-        { "BoxCollider", center = { 0, 1.6, 0 }, size = { width, 0.9, 0.12 } },
+        { "BoxCollider", center = { 0, height, 0 }, size = { width, 0.9, 0.12 } },
         { "MeshRenderer", model = {
-            box({ -width / 2 + 0.2, 0.8, 0.05 }, { 0.1, 1.6, 0.1 }, palette.charcoal),
-            box({ width / 2 - 0.2, 0.8, 0.05 }, { 0.1, 1.6, 0.1 }, palette.charcoal),
-            box({ 0, 1.6, 0 }, { width, 0.9, 0.1 }, palette.ink),
-            shapes.text(text, { 0, 1.6, -0.06 }, 0.45, palette.yellow, { glow = true }),
+            box({ -width / 2 + 0.2, height / 2, 0.05 }, { 0.1, height, 0.1 }, palette.charcoal),
+            box({ width / 2 - 0.2, height / 2, 0.05 }, { 0.1, height, 0.1 }, palette.charcoal),
+            box({ 0, height, 0 }, { width, 0.9, 0.1 }, palette.ink),
+            shapes.text(text, { 0, height, -0.06 }, 0.45, palette.yellow, { glow = true }),
         } } }
 end
 
@@ -182,7 +184,7 @@ local function abilities()
     return list
 end
 
--- To the south, a row of pads, each under its sign: the shoulder view with its crosshair, and the pointer and the
+-- To the south, a row of pads, each under its raised sign: the shoulder view with its crosshair, and the pointer and the
 -- stick, each aiming in the world from above or in a side view's plane. A side view looks north, so that right
 -- on the stick is right on the screen.
 local function aimStations()
@@ -200,7 +202,8 @@ local function aimStations()
     }
     for index, station in ipairs(stations) do
         local x = (3 - index) * 7.5 -- read from the start, facing south: left to right
-        made[#made + 1] = sign(station[1], { x, 0, -10.5 }, 180) -- facing north, along the row
+        -- Over its pad, to walk under, and facing north: no board stands between a view and its player.
+        made[#made + 1] = sign(station[1], { x, 0, -14 }, 180, 1.4)
         made[#made + 1] = practice.aimPad { name = station[1] .. " pad", position = { x, 0, -14 }, aim = station[2],
             view = station[3], color = station[4], chosen = crosshair(station[2] == "Crosshair") }
     end

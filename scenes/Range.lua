@@ -53,13 +53,14 @@ end
 local start = { 0, 0, -6 }
 
 -- A board on two posts, turned so that its words, on its -z side, face the start, or turned by `yaw` degrees.
--- `lift` raises the board by that many metres, high enough to walk under.
+-- `lift` raises the board by that many metres, high enough to walk under; such a board is not solid, so that a
+-- camera looking down past it is not pulled in.
 local function sign(text, position, yaw, lift)
     local width = #text * 0.45 + 0.8
     local height = 1.6 + (lift or 0)
     yaw = yaw or math.deg(math.atan(-(start[1] - position[1]), -(start[3] - position[3])))
     return { name = text .. " sign", position = position, rotation = { 0, yaw, 0 },
-        { "BoxCollider", center = { 0, height, 0 }, size = { width, 0.9, 0.12 } },
+        not lift and { "BoxCollider", center = { 0, height, 0 }, size = { width, 0.9, 0.12 } },
         { "MeshRenderer", model = {
             box({ -width / 2 + 0.2, height / 2, 0.05 }, { 0.1, height, 0.1 }, palette.charcoal),
             box({ width / 2 - 0.2, height / 2, 0.05 }, { 0.1, height, 0.1 }, palette.charcoal),

@@ -61,6 +61,18 @@ local far = lookAt()[3]
 point(640, 650)
 wait(1)
 check.equal(lookAt()[3] < far - 1, true, "lower on the screen is nearer the camera: " .. lookAt()[3])
+-- Walking off the pad under its sign, the view keeps its distance: the sign does not pull the camera in.
+local player = tagged("Player")[1]
+hold("Move", 0, 1)
+local closest = math.huge
+for _ = 1, 20 do
+    wait(0.05)
+    local x, y, z = position(player)
+    local cx, cy, cz = position(named("Top View Camera"))
+    closest = math.min(closest, math.sqrt((cx - x) ^ 2 + (cy - y - 1.2) ^ 2 + (cz - z) ^ 2))
+end
+hold("Move", 0, 0)
+check.near(closest, 9, 0.1, "the view stays 9 m off")
 
 -- The pointer in the side view: over the player it aims 3 m toward the camera; well to one side, in the
 -- player's own plane.

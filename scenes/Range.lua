@@ -32,6 +32,17 @@ local daylight = { "Atmosphere", sunPitch = 42, sunYaw = 210, sunColor = "#fff2d
 
 local size = { 120, 110 }
 
+-- Waist-high, with room along its near side to take cover: Interact there crouches the player against it.
+local function coverWall(position)
+    local wall = { 4, 1.2, 0.4 }
+    return {
+        props.block("Cover wall", position, wall, palette.concrete),
+        { name = "Cover zone", layer = layers.zone, position = { position[1], 0.6, position[3] - 0.8 },
+            scale = { 1, wall[2], 1 },
+            { "BoxCollider", size = { wall[1], 1, 1.2 }, trigger = true }, { "CoverTrigger", wall = "Cover wall" } },
+    }
+end
+
 -- The sand with a concrete apron round the start, a target board and a low wall to shoot from behind.
 local function ground()
     return { name = "Range ground",
@@ -40,6 +51,7 @@ local function ground()
             box({ -20, 0.01, 8 }, { 16, 0.02, 40 }, palette.asphalt),
         }),
         props.edges(size),
+        coverWall({ -1, 0, 7 }),
         { name = "Target board", { "MeshRenderer", model = {
             cylinder({ 2.5, 1, 12 }, { 0.08, 2, 0.08 }, palette.charcoal, { sides = 6 }),
             cylinder({ 2.5, 1.7, 12.04 }, { 0.9, 0.9, 0.06 }, palette.white, { sides = 16, rotation = shapes.alongZ }),
@@ -182,6 +194,7 @@ local function abilities()
     list[#list + 1] = dash
     list[#list + 1] = rollByAnimation
     for _, script in ipairs(aimScripts) do list[#list + 1] = script end
+    list[#list + 1] = { "CoverController" }
     return list
 end
 

@@ -1,6 +1,6 @@
 -- The practice ground. The player starts in the middle with the vehicles to the west, the things that break to
--- the east, the odd pieces to the north and the ways to aim to the south, each under a sign; the figure dressed as the wardrobe left it stands
--- beside a mannequin in the same outfit, and the display's button leads back to the menu.
+-- the east, the odd pieces to the north and the ways to aim to the south, each under a sign; the figure dressed as
+-- the wardrobe left it stands beside a mannequin in the same outfit, and the display's button leads back to the menu.
 local bicycle = require("vehicles.bicycle")
 local body = require("character.body")
 local car = require("vehicles.car")
@@ -198,9 +198,9 @@ local function abilities()
     return list
 end
 
--- To the south, a row of pads, each under its raised sign: the shoulder view with its crosshair, and the pointer and the
--- stick, each aiming in the world from above or in a side view's plane. A side view looks north, so that right
--- on the stick is right on the screen.
+-- To the south, a row of pads, each under its raised sign: the shoulder view with its crosshair, and the pointer
+-- and the stick, each aiming in the world from above or in a side view's plane. A side view looks north, so that
+-- right on the stick is right on the screen.
 local function aimStations()
     local crosshair = function(shown) return { { "Crosshair", active = shown } } end
     local stations = {

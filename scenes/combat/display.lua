@@ -32,7 +32,7 @@ function display.prompts()
     return ui.group {
         name = "Prompts",
         { "Zavtor.UI.UIInteractMessages", PickUpMessageObject = "Prompt", WarningText = "Prompt Text",
-            ShowItemNameOnText = true, Offset = { 0, 60, 0 }, VehicleOffset = { 0, 40, 0 } },
+            ShowItemNameOnText = true, Offset = { 0, 60, 0 }, VehicleOffset = { 0, 150, 0 } },
         ui.panel { name = "Prompt", active = false, width = 440, height = 44,
             ui.label { name = "Prompt Text", text = "", style = theme.text.hud } },
     }

@@ -1,5 +1,5 @@
--- Practice pieces for a range: a gravity sphere with loose bodies, a zone that sets bombs off, and the trail
--- screen. Each takes one table of options:
+-- Practice pieces for a range: a gravity sphere with loose bodies, a zone that sets bombs off, the trail screen,
+-- and pads that switch the player's aim with the views that suit them. Each takes one table of options:
 --   name, position   of the object
 local layers = require("common.layers")
 local palette = require("common.palette")
@@ -55,6 +55,35 @@ function practice.trailBlade(options)
         { "Trail", base = { 0, 0.2, 0 }, tip = { 0, 1, 0 }, seconds = 0.3 },
         { "MeshRenderer", model = shapes.box({ 0, 0.6, 0 }, { 0.06, 0.8, 0.02 }, palette.silver) },
         { name = name .. " Tail", active = false } }
+end
+
+-- A camera rig that follows the player from a fixed angle: it never turns, so that a stick or a pointer that aims
+-- is never fighting the view. Switched off until an aim pad makes it the player's camera.
+--   pitch      degrees that it looks down
+--   distance   m from the point above the player's feet that it looks at
+function practice.fixedView(options)
+    local name = options.name
+    return { name = name, active = false,
+        { "CameraController", camera = name .. " Camera", yawTarget = options.yaw or 0, pitchTarget = options.pitch,
+            turnRate = 0, shoulder = 0, height = options.height or 1.2, distance = options.distance,
+            zoomedDistance = options.distance },
+        { name = name .. " Camera", { "Camera" } } }
+end
+
+-- A pad on the floor that gives the player who steps onto it an aim ("Crosshair", "Pointer",
+-- "PointerSideView", "Stick" or "StickSideView") and a view, the name of a camera rig.
+--   chosen   bindings run when a player takes it, such as switching the crosshair
+--   color    of the pad
+function practice.aimPad(options)
+    local size = { 2.4, 0.4, 2.4 }
+    return { name = options.name, layer = layers.zone, position = options.position,
+        { "BoxCollider", center = { 0, size[2] / 2, 0 }, size = size, trigger = true },
+        { "AimStation", aim = options.aim, view = options.view, chosen = options.chosen },
+        { "MeshRenderer", model = {
+            shapes.box({ 0, 0.01, 0 }, { size[1], 0.02, size[3] }, palette.charcoal),
+            shapes.box({ 0, 0.02, 0 }, { size[1] - 0.3, 0.02, size[3] - 0.3 }, options.color or palette.teal,
+                { glow = true }),
+        } } }
 end
 
 return practice

@@ -3,6 +3,7 @@
 #include "gameplay/actions/dash_skill.h"
 #include "gameplay/aiming/aim_actions.h"
 #include "gameplay/aiming/aim_assistant.h"
+#include "gameplay/aiming/aim_station.h"
 #include "gameplay/body/damageable_body.h"
 #include "gameplay/body/force_root_motion.h"
 #include "gameplay/body/gravity_sphere.h"
@@ -29,6 +30,7 @@ void registerCombatComponents(Registry& registry) {
     registry.add<Zavtor::ActionScripts::AimOnMousePosition>("Zavtor.ActionScripts.AimOnMousePosition");
     registry.add<Zavtor::ActionScripts::AimOnRightJoystickDirection>(
         "Zavtor.ActionScripts.AimOnRightJoystickDirection");
+    registry.add<AimStation>("AimStation");
     registry.add<Zavtor::ArmorSystem::DamageableBody>("Zavtor.ArmorSystem.DamageableBody");
     registry.add<Zavtor::GravitySwitchSystem::GravitySphere>("Zavtor.GravitySwitchSystem.GravitySphere");
     registry.add<Zavtor::AnimatorStateMachineBehaviours::ForceRootMotion>(

@@ -40,6 +40,8 @@ void AimOnMousePosition::onUpdate() {
     if (!Enabled || controller == nullptr || !controller->camera) {
         AimPosition = Vec3{0};
     } else {
+        // The pointer has to stay free to aim, where the camera would capture it to turn the view.
+        if (acceptsInput()) service<Input>().claimMouse(MouseUse::Aim);
         const float blend = clamp01(aimBlendRate * time().delta());
         if (TwoDimensional) {
             aimInPlane(blend);

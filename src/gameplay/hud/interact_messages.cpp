@@ -1,6 +1,6 @@
 #include "gameplay/hud/interact_messages.h"
 
-#include "gameplay/hud/vehicle_approach.h"
+#include "gameplay/vehicles/drive_vehicles.h"
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
 #include "platform/shooter/cover/cover.h"
@@ -59,10 +59,11 @@ bool UIInteractMessages::showCover() {
 }
 
 bool UIInteractMessages::showVehicle() {
-    const auto* approach = player_->object().find<VehicleApproach>();
-    Object* vehicle = approach != nullptr ? approach->enterableVehicle() : nullptr;
-    if (vehicle == nullptr) return false;
-    show(vehicle->position(), VehicleOffset, VehicleEnterLabelText);
+    const auto* driving = player_->object().find<ActionScripts::DriveVehicles>();
+    if (driving == nullptr || !driving->NearestVehicle || !driving->CanEnterVehicle()) return false;
+    const VehicleCharacterIK* seat = driving->NearestVehicleCharacterIK.get();
+    if (seat != nullptr && !seat->CharacterCanEnter) return false;
+    show(driving->NearestVehicle->object().position(), VehicleOffset, VehicleEnterLabelText);
     return true;
 }
 

@@ -4,7 +4,8 @@
 #include "gameplay/hud/hit_marker.h"
 #include "gameplay/hud/interact_messages.h"
 #include "gameplay/hud/item_information.h"
-#include "gameplay/hud/vehicle_approach.h"
+#include "gameplay/vehicles/drive_vehicles.h"
+#include "gameplay/vehicles/vehicle_character_ik.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/registry.h"
 #include "platform/shooter/cover/cover.h"
@@ -21,24 +22,9 @@ using Zavtor::FX::GlowBlink;
 using Zavtor::FX::HitMarkerEffect;
 using Zavtor::InventorySystem::UI::UIItemInformation;
 
-/// Stands in for the vehicle-driving action: a vehicle that may be entered, while `near` is set.
-class NearVehicle : public Component, public VehicleApproach {
-public:
-    Ref<Object> vehicle;
-    bool near = false;
-
-    Object* enterableVehicle() const override { return near ? vehicle.get() : nullptr; }
-
-    static void describe(Description<NearVehicle>& description) {
-        description.field("vehicle", &NearVehicle::vehicle);
-    }
-};
-
 /// The player on the display's pieces.
 class Display : public ShooterTest {
 protected:
-    void SetUp() override { game().registry().add<NearVehicle>("NearVehicle"); }
-
     void buildDisplay(std::string_view player = "rig.player { position = { 0, 0, 0 } }",
                       std::string_view more = "") {
         build(fmt::format(R"(
@@ -51,7 +37,8 @@ protected:
 
     void build(std::string_view objects) {
         ShooterTest::build(fmt::format(R"(
-            (function() ui = require("ui.widgets") hud = require("combat.display") return false end)(), {})",
+            (function() ui = require("ui.widgets") hud = require("combat.display") car = require("vehicles.car")
+                return false end)(), {})",
                                        objects));
     }
 
@@ -131,31 +118,27 @@ TEST_F(Display, TheHeldItemShowsItsAmmunitionAndAnEmptyHandAFullBar) {
 
 TEST_F(Display, CoverComesBeforeAVehicleAndAVehicleBeforeAnItem) {
     buildDisplay(R"((function()
-            local made = rig.player { position = { 0, 0, 0 } }
+            local made = rig.player { position = { 0, 0, 0 }, abilities = require("vehicles.driver")() }
             made[#made + 1] = { "CoverController" }
-            made[#made + 1] = { "NearVehicle", vehicle = "Car" }
             return made
         end)())",
-                 R"({ name = "Car", position = { 3, 0, 0 } },
-        { name = "Wall", position = { 0, 0.6, 1.2 }, { "BoxCollider", size = { 4, 1.2, 0.4 } } },
-        { name = "Cover", layer = layers.zone, position = { 0, 0.6, 0.5 },
+                 R"(car { name = "Car", position = { 2.2, 0, 0 } },
+        { name = "Wall", position = { 0, 0.6, -1.2 }, { "BoxCollider", size = { 4, 1.2, 0.4 } } },
+        { name = "Cover", layer = layers.zone, position = { 0, 0.6, -0.5 },
             { "BoxCollider", size = { 4, 1, 1.4 }, trigger = true }, { "CoverTrigger", wall = "Wall" } },
-        { name = "Medkit", layer = layers.zone, position = { 0.5, 0, 0 },
+        { name = "Medkit", layer = layers.zone, position = { -0.5, 0, 0 },
             { "SphereCollider", radius = 0.8, trigger = true }, { "PickUp", displayName = "Medkit", health = 50,
                 byHand = true } })");
-    wait(0.2);
+    wait(1);
     const auto prompt = [&] { return object("Prompt").isActive() ? label("Prompt Text").text() : "(none)"; };
-    auto& vehicle = component<NearVehicle>("Player");
-    auto& cover = component<CoverController>("Player");
-    vehicle.near = true;
+    ASSERT_TRUE(component<Zavtor::ActionScripts::DriveVehicles>("Player").NearestVehicle);
+    EXPECT_EQ(prompt(), "TO COVER") << "with the car and the item near";
+    component<CoverController>("Player").takeCover();
     wait(0.1);
-    EXPECT_EQ(prompt(), "TO COVER");
-    cover.takeCover();
+    EXPECT_EQ(prompt(), "TO DRIVE") << "under cover";
+    component<VehicleCharacterIK>("Car").CharacterCanEnter = false;
     wait(0.1);
-    EXPECT_EQ(prompt(), "TO DRIVE");
-    vehicle.near = false;
-    wait(0.1);
-    EXPECT_EQ(prompt(), "[HOLD] TO PICK UP Medkit");
+    EXPECT_EQ(prompt(), "[HOLD] TO PICK UP Medkit") << "a car that lets nobody in offers nothing";
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ const auto classes = std::to_array<ClassNames>({
      {"AimPosition", "cameraController", "Enabled", "DistanceFromCenter", "UpOffset",
       "FireModeWhenHasJoystickDirection", "SidescrollerAimMode", "Xinput", "Yinput", "IsUsingJoystick"},
      {}},
+    {"AimStation", {"aim", "view", "chosen"}, {}},
     {"Zavtor.FX.HitMarkerEffect",
      {"instance", "HitImage", "HitSound", "EnableHitEffect", "HitAudioClip", "HitTags", "HitColor", "Speed",
       "ClearWhite", "ShowDamage", "CriticalDamageAudioClip", "DamageText", "CriticalHitMax", "TextFadeSpeed",

@@ -47,6 +47,11 @@ void Input::hold(Device device, Action action, Vec2 value) {
     if (wasDown && !isDown) held.released = true;
 }
 
+void Input::holdMouseButton(Action action, bool down) {
+    if (down && mouseUse_ == MouseUse::Interface) return;
+    hold(Device::Mouse, action, down);
+}
+
 void Input::addPointerEvent(const PointerEvent& event) {
     pointerEvents_.push_back(event);
     pointerPosition_ = event.position;

@@ -80,6 +80,9 @@ public:
     /// Holds an action at a value until the same device holds it at zero. A button's value is `{1, 0}`.
     void hold(Device device, Action action, Vec2 value);
     void hold(Device device, Action action, bool down) { hold(device, action, Vec2{down ? 1 : 0, 0}); }
+    /// A mouse button that fires or aims. Pressed while the mouse serves the interface, it is a click on a
+    /// button or the click that hands the mouse back to play, and no shot; letting go always counts.
+    void holdMouseButton(Action action, bool down);
     void addLookTurn(Vec2 degrees) { lookTurn_ += degrees; }
     void addPointerEvent(const PointerEvent& event);
     void addMenuCommand(MenuCommand command);

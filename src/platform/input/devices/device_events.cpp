@@ -143,9 +143,9 @@ void DeviceEvents::handleMouse(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 input_.addPointerEvent(
                     {down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, position});
-                input_.hold(Device::Mouse, Action::Fire, down);
+                input_.holdMouseButton(Action::Fire, down);
             }
-            if (event.button.button == SDL_BUTTON_RIGHT) input_.hold(Device::Mouse, Action::Aim, down);
+            if (event.button.button == SDL_BUTTON_RIGHT) input_.holdMouseButton(Action::Aim, down);
             break;
         }
         case SDL_MOUSEWHEEL:

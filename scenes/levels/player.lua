@@ -50,6 +50,11 @@ local function arsenal()
     }
 end
 
+-- The feet's steps, which the driving ability silences while the player drives.
+local function footsteps()
+    return { { "AudioSource", range = 20 }, { "Footsteps", step = sounds.step } }
+end
+
 -- The rig's own health gets the death bindings: a builder of the rig that takes them is still to come.
 local function withDeath(built, died)
     for _, entry in ipairs(built) do
@@ -70,9 +75,11 @@ end
 
 function player.build(options)
     local function wholePlayer(name, figure)
+        local abilities = driver()
+        for _, ability in ipairs(footsteps()) do table.insert(abilities, ability) end
         local built = rig.player {
             name = name, position = options.position, rotation = { 0, options.yaw or 0, 0 },
-            figure = figure, abilities = driver(),
+            figure = figure, abilities = abilities,
         }
         table.insert(built, handOff(name, options.bonusHealth))
         return withDeath(built, options.died)

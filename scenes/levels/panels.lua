@@ -110,7 +110,9 @@ end
 function panels.timeOut(options)
     options.icon, options.tint, options.title = icons.clock, color.accent, options.title or "TIME'S UP"
     options.height = lostHeight
-    return panel("Time-out", options, { advert("Time-out advert", { { "AutoBanner" }, { "Auto_MRec" } }) },
+    -- Half a second after the clock runs out, a full-screen advert; closing it shows the panel again.
+    return panel("Time-out", options,
+        { advert("Time-out advert", { { "AutoBanner" }, { "Auto_MRec" }, { "Auto_Popup_Wait" } }) },
         { tip(lostTip), leadsOn { scene = options.scene, retryFirst = true } })
 end
 

@@ -76,12 +76,13 @@ return function(options)
     local below = margin + (options.counter and 92 or 52) + gap
     return {
         { name = "Way back", { "LinkScene" } },
-        { name = "Display starter", { "UserInterface_Wait_Start", User_Interface = "Display" } },
+        -- The objective and its count are switched on at the start by the scripts that show them, so that they
+        -- come up with the display.
+        { name = "Display starter", { "UserInterface_Wait_Start", User_Interface = "Display" },
+            { "Start_Canvas_Quest", Canvas_Quest = "Objective" },
+            options.counter and { "Show_Score_UI", UI_Score = "Progress" } or false },
         { name = "Display", active = false,
             { "HideBanner" }, { "HideMRec" },
-            -- The objective and its count come up with the display, each by the script that shows it.
-            { "Start_Canvas_Quest", Canvas_Quest = "Objective" },
-            options.counter and { "Show_Score_UI", UI_Score = "Progress" } or false,
             ui.canvas { name = "Readouts",
                 objective(options), clock(options), health(below), corner(),
                 hint(options.hint),

@@ -70,6 +70,7 @@ end
 function level.build(o)
     local over = joined(player.stopBindings(), o.stopped or {})
     o.player.died = { { "Death", active = true } }
+    o.player.aimAssist = true
     return {
         connectivity { Auto_Hide_Banner = true, Auto_Hide_MRec = true },
         { name = "Sky", o.sky },

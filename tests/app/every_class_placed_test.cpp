@@ -19,10 +19,9 @@ using ShippedScenes = GameTest;
 const std::map<std::string_view, std::string_view> neverPlaced = {
     {"Projectile", "each shot of a firearm makes its own"},
     {"Sway", "it moves the house adverts, which lie over every scene and belong to none"},
-    // The practice ground's aim stations put these on show; they are being built.
+    // The practice ground's aim stations put these two on show; they are being built.
     {"Zavtor.ActionScripts.AimOnMousePosition", "waiting for the practice ground's aim stations"},
     {"Zavtor.ActionScripts.AimOnRightJoystickDirection", "waiting for the practice ground's aim stations"},
-    {"Zavtor.CameraSystems.CameraAimAssistent", "waiting for the practice ground's aim stations"},
 };
 
 // The classes of every component in the scene, on shown and hidden objects and in templates alike.

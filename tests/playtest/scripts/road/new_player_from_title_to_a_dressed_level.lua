@@ -4,6 +4,7 @@
 local bot = require("bot")
 local check = require("check")
 local missions = require("missions")
+local picture = require("picture")
 
 local function tapped(what, ...)
     check.equal(tap(...), true, what)
@@ -132,4 +133,5 @@ end
 local health = 400 + 50 + (scene() == "Stadium" and 100 or 0)
 check.equal(get(instances("Health", rig)[1], "maximum"), health, "the first level's 50 hit points in " .. scene())
 check.eventually(1, function() return text(named("Health figure")) == tostring(health) end, "the display reads them")
+picture("road_dressed_level")
 check.no_errors("the second visit")

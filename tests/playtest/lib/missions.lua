@@ -1,5 +1,5 @@
--- How the bot wins each mission with the free pistol, whichever one the loading screen draws. Each way is the
--- one that the mission's own playtest uses; `missions.win()` plays the mission on show to its end panel.
+-- How the bot wins each mission with the free pistol: the missions' own playtests play them by name, and
+-- `missions.win()` plays whichever is on show, as the loading screen drew it, to its end panel.
 local bot = require("bot")
 
 local missions = {}
@@ -13,7 +13,8 @@ function missions.Downtown()
     end)
 end
 
--- Runs from beacon to beacon of the spread that is out, fighting off the dead on the way.
+-- Runs from beacon to beacon of the spread that is out, fighting off the dead on the way; when a container is in
+-- the way it steps aside for a moment.
 function missions.Depot()
     local spread
     for index = 1, 5 do

@@ -6,6 +6,7 @@ local driveButton = require("vehicles.drive_button")
 local driver = require("vehicles.driver")
 local icons = require("ui.icons")
 local level = require("levels.level")
+local locker = require("levels.locker")
 local palette = require("common.palette")
 local motorcycle = require("vehicles.motorcycle")
 local pickups = require("levels.pickups")
@@ -86,9 +87,9 @@ local function vehicles()
     }
 end
 
--- Loose crates by the pallets, barrels by the lane ends and the fuel tanks, and a barricade flush with the east
--- fence, out of every lane. No bomb carrier: a collector who has to cross the whole yard meets it too often for
--- the clock.
+-- Loose crates by the pallets, barrels by the lane ends and the fuel tanks, a barricade flush with the east
+-- fence, out of every lane, and a locker of rounds against the south fence that only heavy rounds open. No bomb
+-- carrier: a collector who has to cross the whole yard meets it too often for the clock.
 local function breakables()
     return { name = "Breakables",
         destructibles.crate { name = "Crate 1", position = { 13, 0, -21 } },
@@ -99,6 +100,9 @@ local function breakables()
         destructibles.barrel { name = "Barrel 2", position = { 40, 0, 26 }, slowMotion = true },
         destructibles.barrel { name = "Barrel 3", position = { 24, 0, -34 } },
         destructibles.barricade { name = "Barricade", position = { 53.6, 0, -26 }, rotation = { 0, 90, 0 } },
+        locker { name = "Locker", position = { -14, 0, -43.5 }, stash = function(name, position)
+            return pickups.ammunition(name, position, 120)
+        end },
     }
 end
 

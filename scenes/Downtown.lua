@@ -54,7 +54,7 @@ local function town()
         props.car("Police car", { -4, 0, 4 }, 110, palette.navy),
         props.car("Burnt car", { 10, 0, 2.5 }, -75, palette.rust),
         props.car("Van", { -3, 0, 20 }, 170, palette.white),
-        props.barrier("Roadblock 1", { -2.5, 0, -21 }, 0, 4),
+        props.coverBarrier("Roadblock 1", { -2.5, 0, -21 }, 0, 4),
         props.barrier("Roadblock 2", { 3, 0, 12 }, 15, 4),
         props.barrier("Roadblock 3", { -16, 0, -3 }, 90, 3),
         props.barrier("Roadblock 4", { 18, 0, 4 }, 90, 3),
@@ -115,6 +115,7 @@ end
 return level.build {
     scene = "Downtown", size = size, sky = dusk,
     player = { position = start, yaw = 0 },
+    abilities = { { "CoverController" } },
     display = { objective = "KILL THE DEAD", icon = icons.skull, counter = { name = "Kills", total = kills },
         clock = "Clock", hint = "The dead are coming up the roads. Thin them out before the clock runs out!" },
     timer = "Time-out wrapper", timeOut = true,

@@ -146,7 +146,7 @@ return level.build {
         hint = "They keep coming and they know where you are. Keep moving and stay alive!" },
     timer = "Survival timer", timeOut = false,
     winLine = "The floodlights come up on an empty ground. You held out.",
-    winExtra = { bonus },
+    winExtra = { bonus }, videoStays = true,
     stopped = { { "Gates crowd", active = false }, { "Corners crowd", active = false } },
     mission = {
         { name = "Survival timer", { "_Timer", timerText = "Clock", Time_Finish = target, UI_WIN = "Win",

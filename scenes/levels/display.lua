@@ -18,13 +18,15 @@ local wallet = require("ui.wallet")
 local color, margin, gap = theme.color, theme.margin, theme.gap
 
 local function objective(options)
-    local progress = options.counter and ui.group { name = "Progress", left = 16, top = 46, width = 200, height = 36,
+    local progress = options.counter and ui.group { name = "Progress", active = false, left = 16, top = 46,
+        width = 200, height = 36,
         ui.label { name = options.counter.name, text = "0", style = theme.text.hud, color = color.accent,
             align = "Right", left = 0, width = 70 },
         ui.label { text = "/ " .. options.counter.total, style = theme.text.hud, align = "Left", left = 78,
             width = 120 },
     } or false
-    return ui.image { name = "Objective", left = margin, top = margin, width = 340, height = options.counter and 92 or 52,
+    return ui.image { name = "Objective", active = false, left = margin, top = margin, width = 340,
+        height = options.counter and 92 or 52,
         style = theme.plate.card, color = color.well,
         ui.label { name = "Objective text", text = options.objective, icon = options.icon, style = theme.text.strong,
             align = "Left", left = 16, right = 12, top = 10, height = 30 },
@@ -74,7 +76,11 @@ return function(options)
     local below = margin + (options.counter and 92 or 52) + gap
     return {
         { name = "Way back", { "LinkScene" } },
-        { name = "Display starter", { "UserInterface_Wait_Start", User_Interface = "Display" } },
+        -- The objective and its count are switched on at the start by the scripts that show them, so that they
+        -- come up with the display.
+        { name = "Display starter", { "UserInterface_Wait_Start", User_Interface = "Display" },
+            { "Start_Canvas_Quest", Canvas_Quest = "Objective" },
+            options.counter and { "Show_Score_UI", UI_Score = "Progress" } or false },
         { name = "Display", active = false,
             { "HideBanner" }, { "HideMRec" },
             ui.canvas { name = "Readouts",

@@ -12,6 +12,7 @@
 --   timeOut      true when a countdown can end the level
 --   winMenu      bindings of the win panel's menu button, when the mission has its own
 --   winExtra     further entries on the win panel
+--   videoStays   true when the win panel's video only pays, and does not play the level again
 --   stopped      bindings run when the level is won or lost to the clock, such as switching spawners off
 --   mission      entries of the mission's counters and timers
 --   world        entries of the place: ground, walls, cover, the dead and the pick-ups
@@ -69,6 +70,7 @@ end
 function level.build(o)
     local over = joined(player.stopBindings(), o.stopped or {})
     o.player.died = { { "Death", active = true } }
+    o.player.aimAssist = true
     return {
         connectivity { Auto_Hide_Banner = true, Auto_Hide_MRec = true },
         { name = "Sky", o.sky },
@@ -78,6 +80,7 @@ function level.build(o)
         display(o.display),
         panels.switches(o.timer, o.timeOut),
         panels.win { scene = o.scene, toMenu = o.winMenu, extra = o.winExtra, line = o.winLine,
+            videoStays = o.videoStays,
             shown = joined(panels.onWin, over) },
         panels.death { scene = o.scene, line = o.deathLine or "The dead got you. Try again, and keep moving.",
             shown = panels.onDeath },

@@ -57,13 +57,25 @@ local function panel(name, options, components, entries)
     return ui.canvas { name = name .. " wrapper", order = 10, modal }
 end
 
+-- The win panel's video: by default it pays and plays the level again; with `stays` it only pays, and the
+-- panel stays with its ways on.
+local function rewardVideo(stays)
+    if stays then
+        return { "RewardCoin_Win", Reward = "Reward video", Get = "Reward paid" }, "+2000 coins for the video!"
+    end
+    return { "Reward2000Coin", Reward = "Reward video", off = "Reward paid", NextLevel = "Leads on" },
+        "+2000! Here they come again..."
+end
+
 -- `scene` is the level's own name, for the retry. `shown` holds the bindings run when the panel appears, and
--- `toMenu` those of its menu button; `extra` further entries on its face, such as a bonus button.
+-- `toMenu` those of its menu button; `extra` further entries on its face, such as a bonus button; `videoStays`
+-- keeps the level over after the video (see rewardVideo).
 function panels.win(options)
     options.icon, options.tint, options.title = icons.star, color.toxic, options.title or "YOU MADE IT"
+    local reward, paid = rewardVideo(options.videoStays)
     local components = {
         { "Coin_Win" },
-        { "Reward2000Coin", Reward = "Reward video", off = "Reward paid", NextLevel = "Leads on" },
+        reward,
         advert("Win advert", { { "AutoBanner" }, { "Auto_MRec_Wait" } }),
     }
     local entries = {
@@ -71,9 +83,9 @@ function panels.win(options)
             color = color.coin, top = panels.rowTop, right = 24, width = 110, height = 48 },
         ui.button { name = "Reward video", text = "WATCH A VIDEO: +2000", icon = icons.video, face = theme.button.video,
             bottom = 28 + 64 + gap, width = 360, height = 56,
-            onClick = { { "Win", "Reward2000Coin", "ShowRewardVideo" } } },
-        ui.label { name = "Reward paid", active = false, text = "+2000! Here they come again...",
-            icon = icons.coin, style = theme.text.strong, color = color.coin, bottom = 40, height = 40 },
+            onClick = { { "Win", reward[1], "ShowRewardVideo" } } },
+        ui.label { name = "Reward paid", active = false, text = paid, icon = icons.coin, style = theme.text.strong,
+            color = color.coin, bottom = 28 + 64 + gap + 8, height = 40 },
         leadsOn(options),
         table.unpack(options.extra or {}),
     }
@@ -98,7 +110,9 @@ end
 function panels.timeOut(options)
     options.icon, options.tint, options.title = icons.clock, color.accent, options.title or "TIME'S UP"
     options.height = lostHeight
-    return panel("Time-out", options, { advert("Time-out advert", { { "AutoBanner" }, { "Auto_MRec" } }) },
+    -- Half a second after the clock runs out, a full-screen advert; closing it shows the panel again.
+    return panel("Time-out", options,
+        { advert("Time-out advert", { { "AutoBanner" }, { "Auto_MRec" }, { "Auto_Popup_Wait" } }) },
         { tip(lostTip), leadsOn { scene = options.scene, retryFirst = true } })
 end
 

@@ -1,5 +1,6 @@
 -- The things on the ground of a level: ammunition and first aid for anyone, and the supplies that the collection
--- mission counts. Each is a trigger on the zone layer that glows, so that it can be seen from afar.
+-- mission counts. Each is a trigger on the zone layer that glows, and flashes every two seconds, so that it can be
+-- seen from afar.
 local layers = require("common.layers")
 local palette = require("common.palette")
 local shapes = require("common.shapes")
@@ -9,7 +10,7 @@ local pickups = {}
 local function pickUp(name, position, component, model)
     return { name = name, layer = layers.zone, position = position,
         { "SphereCollider", radius = 0.7, trigger = true, center = { 0, 0.5, 0 } }, component,
-        { "MeshRenderer", model = model } }
+        { "MeshRenderer", model = model }, { "Zavtor.FX.GlowBlink" } }
 end
 
 -- Rounds for whatever gun the player holds.

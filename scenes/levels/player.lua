@@ -5,10 +5,12 @@
 --   position, yaw   where it starts, and which way it and the camera face
 --   bonusHealth     extra hit points that this level gives, through "Zavtor.HP_ADD"
 --   died            bindings run once when the player dies
+--   aimAssist       true to turn the view a little toward a zombie under the crosshair
 local character = require("character.player")
 local driver = require("vehicles.driver")
 local icons = require("ui.icons")
 local items = require("rigs.items")
+local layers = require("common.layers")
 local models = require("items.models")
 local rig = require("rigs.player")
 local sounds = require("rigs.sounds")
@@ -50,6 +52,17 @@ local function arsenal()
     }
 end
 
+-- The feet's steps, which the driving ability silences while the player drives.
+local function footsteps()
+    return { { "AudioSource", range = 20 }, { "Footsteps", step = sounds.step } }
+end
+
+-- Pulls the view toward a zombie that lies under the crosshair, a metre above its feet; walls hide it.
+local function aimAssistant()
+    return { "Zavtor.CameraSystems.CameraAimAssistent", TargetLayer = { layers.world, layers.character },
+        TargetsTagsAndOffsets = { { Tag = "Enemy", UpOffset = 1 } } }
+end
+
 -- The rig's own health gets the death bindings: a builder of the rig that takes them is still to come.
 local function withDeath(built, died)
     for _, entry in ipairs(built) do
@@ -70,15 +83,19 @@ end
 
 function player.build(options)
     local function wholePlayer(name, figure)
+        local abilities = driver()
+        for _, ability in ipairs(footsteps()) do table.insert(abilities, ability) end
         local built = rig.player {
             name = name, position = options.position, rotation = { 0, options.yaw or 0, 0 },
-            figure = figure, abilities = driver(),
+            figure = figure, abilities = abilities,
         }
         table.insert(built, handOff(name, options.bonusHealth))
         return withDeath(built, options.died)
     end
+    local camera = rig.camera { yaw = options.yaw }
+    if options.aimAssist then table.insert(camera, aimAssistant()) end
     return {
-        rig.camera { yaw = options.yaw },
+        camera,
         { name = "Player",
             character { isViewpoint = true, colliders = true, attached = function() return { RightGrip = arsenal() } end,
                 rig = wholePlayer },

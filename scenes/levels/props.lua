@@ -1,5 +1,6 @@
 -- The solid pieces of a level: its ground, the walls that close it, cover and landmarks. Each solid has a box
 -- collider on the world layer, which the navigation mesh, the camera's sweep and the bullets all meet.
+local layers = require("common.layers")
 local palette = require("common.palette")
 local shapes = require("common.shapes")
 
@@ -106,6 +107,15 @@ function props.barrier(name, position, yaw, length)
         box({ 0, 0.5, 0 }, size, palette.concrete, { taper = { 1, 0.5 } }),
         box({ 0, 0.75, -0.2 }, { size[1] * 0.98, 0.12, 0.04 }, palette.orange),
     })
+end
+
+-- A roadblock to crouch behind: its back, the side toward -z before `yaw` turns it, is a cover zone where
+-- Interact takes cover against it. The player needs a "CoverController".
+function props.coverBarrier(name, position, yaw, length)
+    local built = props.barrier(name, position, yaw, length)
+    built[#built + 1] = { name = name .. " cover", layer = layers.zone, position = { 0, 0.5, -0.85 },
+        { "BoxCollider", size = { length or 3, 1, 1.2 }, trigger = true }, { "CoverTrigger", wall = ".." } }
+    return built
 end
 
 -- A lamp post; lit ones glow.

@@ -22,5 +22,8 @@ sounds.throw = { name = "throw", layers = {
 sounds.claws = { name = "claws", layers = {
     { wave = "Saw", pitch = 110, endPitch = 80, length = 0.4, attack = 0.05, volume = 0.35, lowPass = 700,
         resonance = 0.4, vibrato = 0.05, wobbleRate = 7 } } }
+-- A soft thud of a boot on hard ground.
+sounds.step = { name = "step", layers = {
+    { wave = "Noise", pitch = 400, length = 0.07, decay = 6, volume = 0.12, lowPass = 500, endLowPass = 200 } } }
 
 return sounds

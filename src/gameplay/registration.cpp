@@ -19,7 +19,6 @@ void registerGameplayComponents(Registry& registry) {
     registry.add<Zavtor::AI::ZombieAI>("Zavtor.AI.ZombieAI");
     registry.add<ZombieSpawner>("ZombieSpawner");
     registry.add<HealthDisplay>("HealthDisplay");
-    registry.add<HeldItemDisplay>("HeldItemDisplay");
     registry.add<Zavtor::AI::VehicleAIRandomDestination>("Zavtor.AI.VehicleAIRandomDestination");
     registry.add<Zavtor::VehicleSystem::Vehicle>("Zavtor.VehicleSystem.Vehicle");
     registry.add<Zavtor::VehicleSystem::BikePedal>("Zavtor.VehicleSystem.BikePedal");

@@ -1,13 +1,11 @@
 #include "gameplay/hud/player_display.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
 #include "platform/shooter/health/health.h"
-#include "platform/shooter/items/firearm.h"
-#include "platform/shooter/items/inventory.h"
 #include "platform/shooter/player/player_lookup.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -27,26 +25,6 @@ void HealthDisplay::onUpdate() {
 
 void HealthDisplay::describe(Description<HealthDisplay>& description) {
     description.field("bar", &HealthDisplay::bar).field("figure", &HealthDisplay::figure);
-}
-
-void HeldItemDisplay::onUpdate() {
-    const Character* player = system<PlayerLookup>().player();
-    const Inventory* inventory = player != nullptr ? player->inventory() : nullptr;
-    const Item* held = inventory != nullptr ? inventory->held() : nullptr;
-    if (held == nullptr) {
-        label->setText("");
-    } else if (const auto* gun = dynamic_cast<const Firearm*>(held)) {
-        label->setText(fmt::format("{}   {} | {}", held->displayName, std::max(gun->bulletsInMagazine, 0),
-                                   gun->totalBullets));
-    } else if (held->maxQuantity > 1) {
-        label->setText(fmt::format("{}   x{}", held->displayName, held->quantity));
-    } else {
-        label->setText(held->displayName);
-    }
-}
-
-void HeldItemDisplay::describe(Description<HeldItemDisplay>& description) {
-    description.field("label", &HeldItemDisplay::label);
 }
 
 }  // namespace holdout

@@ -22,15 +22,4 @@ private:
     int shown_ = -1;
 };
 
-/// What the player holds, and for a gun the rounds in the magazine and those carried besides.
-class HeldItemDisplay : public Component {
-public:
-    Ref<Label> label;
-
-    static void describe(Description<HeldItemDisplay>& description);
-
-private:
-    void onUpdate() override;
-};
-
 }  // namespace holdout

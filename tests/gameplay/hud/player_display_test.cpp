@@ -1,6 +1,5 @@
 #include "gameplay/hud/player_display.h"
 #include "platform/shooter/health/health.h"
-#include "platform/shooter/items/inventory.h"
 #include "platform/shooter/shooter_fixture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -8,16 +7,15 @@
 namespace holdout {
 namespace {
 
-/// The player with a pistol and a katana, and a display that follows it.
+/// The player, and a display that follows it.
 class PlayerDisplay : public ShooterTest {
 protected:
     void SetUp() override {
         build(R"(
-            rig.player { items = { items.gun({ magazineSize = 12, totalBullets = 30 }), items.blade({}) } },
+            rig.player {},
             { name = "Screen", { "Canvas" },
-                { name = "Bar", { "Image" } }, { name = "Figure", { "Label" } }, { name = "Held", { "Label" } },
-                { name = "Readouts", { "HealthDisplay", bar = "Bar", figure = "Figure" },
-                    { "HeldItemDisplay", label = "Held" } } })");
+                { name = "Bar", { "Image" } }, { name = "Figure", { "Label" } },
+                { name = "Readouts", { "HealthDisplay", bar = "Bar", figure = "Figure" } } })");
         frame();
     }
 
@@ -32,13 +30,6 @@ TEST_F(PlayerDisplay, HealthReadsAsABarAndTheHitPointsLeftRoundedUp) {
     frame();
     EXPECT_EQ(text("Figure"), "301");
     EXPECT_NEAR(component<Image>("Bar").fill(), 300.5F / 400, 1e-4);
-}
-
-TEST_F(PlayerDisplay, TheHeldItemShowsItsRoundsOrJustItsName) {
-    EXPECT_EQ(text("Held"), "Pistol   12 | 30");
-    component<Inventory>("Player").equipNext();
-    frame();
-    EXPECT_EQ(text("Held"), "Katana");
 }
 
 }  // namespace

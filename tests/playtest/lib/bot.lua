@@ -39,15 +39,19 @@ function bot.enemies()
     return found
 end
 
--- Turns the view so that the crosshair lies on a point, and says how far off it was, in degrees.
-function bot.aimAt(x, y, z)
+-- How far the view must turn and tilt, in degrees, for the crosshair to lie on a point.
+function bot.offFrom(x, y, z)
     local px, py, pz = bot.where()
     local distance = math.max(flatDistance(px, pz, x, z), 1)
     local bearing = math.deg(math.atan(x - px, z - pz))
     local yaw = bearing - math.deg(math.asin(math.min(shoulder / distance, 1)))
     local pitch = math.deg(math.atan(py + eyeHeight - y, distance))
-    local turn = angle(yaw - get("CameraController", "yawTarget"))
-    local tilt = get("CameraController", "pitchTarget") - pitch
+    return angle(yaw - get("CameraController", "yawTarget")), get("CameraController", "pitchTarget") - pitch
+end
+
+-- Turns the view so that the crosshair lies on a point, and says how far off it was, in degrees.
+function bot.aimAt(x, y, z)
+    local turn, tilt = bot.offFrom(x, y, z)
     look(turn, tilt)
     return math.abs(turn) + math.abs(tilt)
 end

@@ -2,6 +2,7 @@
 -- the dead on the way, collects every supply in time, takes the video's reward and goes back to the menu.
 local bot = require("bot")
 local check = require("check")
+local missions = require("missions")
 
 load_scene("Depot")
 wait(1)
@@ -16,14 +17,7 @@ for index = 1, 5 do
 end
 check.equal(spread ~= nil, true, "a spread of supplies is out")
 
--- Heads for the nearest supply; when a container is in the way it steps aside for a moment.
-local function collect(clock)
-    if bot.restock(6) then return end
-    local _, x, z = bot.nearestOf("Supply " .. spread .. ".", 8)
-    if x then bot.runToward(x, z, clock) end
-end
-
-bot.play(180, bot.ending, collect, 16)
+missions.Depot()
 
 check.equal(bot.ending(), "Win", "every supply is found in time")
 check.equal(text(named("Found")), "8", "the display counts them")

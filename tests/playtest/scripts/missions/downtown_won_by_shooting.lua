@@ -2,17 +2,13 @@
 -- reward and goes back to the menu. Each kill pays 10 and the win 500.
 local bot = require("bot")
 local check = require("check")
+local missions = require("missions")
 
 load_scene("Downtown")
 wait(1)
 check.equal(stored("SavedCash"), 0, "a fresh save")
 
--- It walks up the road toward the crossroads and fights whatever comes, restocking when the pistol runs low.
-bot.play(150, bot.ending, function()
-    if bot.restock(6) then return end
-    hold("Run", 0)
-    bot.moveToward(0, 10, 0.5)
-end)
+missions.Downtown()
 
 check.equal(bot.ending(), "Win", "the kills are made in time")
 check.equal(time_scale(), 0, "a kill win stops the game")

@@ -2,26 +2,14 @@
 -- clock's target, takes the bonus once and the video's reward, and goes back to the menu.
 local bot = require("bot")
 local check = require("check")
+local missions = require("missions")
 
 load_scene("Stadium")
 wait(1)
 check.equal(stored("SavedCash"), 0, "a fresh save")
 check.equal(get(instances("Health", bot.player())[1], "maximum"), 500, "the stadium adds 100 to the 400")
 
--- It keeps moving round the centre circle, and goes for first aid when hurt.
-local function circle(clock)
-    if bot.restock(12) then return end
-    local health = get(instances("Health", bot.player())[1], "current")
-    local kit, x, z = bot.nearestOf("First aid ", 3)
-    if kit and health < 250 then
-        hold("Run", 1)
-        return bot.moveToward(x, z, 1)
-    end
-    hold("Run", 0)
-    bot.moveToward(8 * math.sin(clock / 4), 8 * math.cos(clock / 4), 0.6)
-end
-
-bot.play(130, bot.ending, circle, 30)
+missions.Stadium()
 
 check.equal(bot.ending(), "Win", "the player holds out")
 check.equal(text(named("Clock")), "02 : 01", "the clock reads a second ahead of the target")
@@ -45,5 +33,20 @@ wait(0.1)
 check.equal(stored("SavedCash"), coins + 350, "the bonus pays 350")
 check.equal(tap("coin", "p500_coin"), false, "the bonus works once")
 
-bot.claimAndLeave("Stadium", check)
+-- Here the video only pays: the panel stays with its ways on, and the menu button leads back.
+coins = stored("SavedCash")
+check.equal(tap("RewardCoin_Win", "ShowRewardVideo"), true, "the win panel offers a video")
+check.equal(advert(), "rewarded", "a rewarded video plays")
+finish_advert(true)
+wait(0.1)
+check.equal(stored("SavedCash"), coins + 2000, "the whole video pays 2000")
+check.equal(shown(named("Reward paid")), true, "the panel says so")
+check.equal(tap("RewardCoin_Win", "ShowRewardVideo"), false, "the reward is gone once paid")
+wait(4)
+check.equal(scene(), "Stadium", "the level is over and stays so")
+check.equal(bot.ending(), "Win", "with its win panel")
+check.equal(tap("LinkScene", "MENU_ACTION_GotoPage", "Mainmenu"), true, "the panel leads to the menu")
+wait(1)
+check.equal(scene(), "Mainmenu", "back in the menu")
+check.equal(stored("SavedCash"), coins + 2000, "nothing more is paid on the way")
 check.no_errors("Stadium")

@@ -116,6 +116,8 @@ local function level(levelName, ends)
         local panel = named(ending)
         set_active(panel, true)
         wait(1)
+        -- The time-out brings a full-screen advert with it, which the player closes first.
+        if advert() then finish_advert(false) wait(0.1) end
         checkButtons(levelName .. " " .. ending, panel)
         press("Retry", levelName .. " " .. ending)
         wait(1.5)

@@ -19,9 +19,6 @@ using ShippedScenes = GameTest;
 const std::map<std::string_view, std::string_view> neverPlaced = {
     {"Projectile", "each shot of a firearm makes its own"},
     {"Sway", "it moves the house adverts, which lie over every scene and belong to none"},
-    // The practice ground's aim stations put these two on show; they are being built.
-    {"Zavtor.ActionScripts.AimOnMousePosition", "waiting for the practice ground's aim stations"},
-    {"Zavtor.ActionScripts.AimOnRightJoystickDirection", "waiting for the practice ground's aim stations"},
 };
 
 // The classes of every component in the scene, on shown and hidden objects and in templates alike.
@@ -56,7 +53,10 @@ TEST_F(ShippedScenes, EveryRegisteredClassStandsInOne) {
         }
     }
 
-    for (const auto& [name, reason] : neverPlaced) EXPECT_TRUE(registry.classes().contains(name)) << name;
+    for (const auto& [name, reason] : neverPlaced) {
+        EXPECT_TRUE(registry.classes().contains(name)) << name;
+        EXPECT_FALSE(covered.contains(std::string(name))) << name << " is placed now: take it off the list";
+    }
 
     std::vector<std::string> missing;
     for (const auto& [name, info] : registry.classes()) {

@@ -5,6 +5,7 @@
 -- The tabs and the items' pages are switched by the wardrobe's own scripts, never by the bindings that the
 -- other pages use. An item's buy and use panels lie in its page, and its select buttons in its use panel, so
 -- only an owned item can be put on; the buttons that take a slot's item off lie outside the items' pages.
+local browser = require("menu.shop.browser")
 local icons = require("ui.icons")
 local items = require("menu.shop.items")
 local keepers = require("menu.wardrobe.keepers")
@@ -316,9 +317,13 @@ for slot = 1, #looks.accessories do
 end
 
 local function opening(tab)
-    return { { of.navigator, "Select_Clothing", tab.handler }, { stand.views.close, active = tab.view == "close" },
-        { stand.views.back, active = tab.view == "back" },
+    local bindings = { { of.navigator, "Select_Clothing", tab.handler },
+        { stand.views.close, active = tab.view == "close" }, { stand.views.back, active = tab.view == "back" },
         switching(tab.outfits and switches.outfitTab or tab.ears and switches.earTab or switches.otherTab) }
+    for _, other in ipairs(tabs) do
+        bindings[#bindings + 1] = { other.text .. " tab chosen", active = other == tab }
+    end
+    return bindings
 end
 
 local function tabRow()
@@ -326,7 +331,8 @@ local function tabRow()
     local buttons = {}
     for place, tab in ipairs(tabs) do
         buttons[place] = ui.button { name = tab.text .. " tab", text = tab.text, size = 15, left = (place - 1) * (width + gap),
-            width = width, top = 0, bottom = 0, onClick = opening(tab) }
+            width = width, top = 0, bottom = 0, onClick = opening(tab),
+            browser.chosenMark(tab.text .. " tab chosen", place == 1) }
     end
     return ui.group { name = "Wardrobe tab row", top = layout.tabsTop, height = layout.tabHeight, buttons }
 end

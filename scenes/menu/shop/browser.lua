@@ -22,6 +22,7 @@ local function choosing(tabs, chosen)
     for _, tab in ipairs(tabs) do
         local isChosen = tab == chosen
         bindings[#bindings + 1] = { tab.name .. " tab page", active = isChosen }
+        bindings[#bindings + 1] = { tab.name .. " tab chosen", active = isChosen }
         for _, shown in ipairs(tab.shows or {}) do bindings[#bindings + 1] = { shown, active = isChosen } end
     end
     for _, binding in ipairs(chosen.also or {}) do bindings[#bindings + 1] = binding end
@@ -32,9 +33,16 @@ local function tabRow(row, all, width)
     local buttons = {}
     for place, tab in ipairs(row) do
         buttons[place] = ui.button { name = tab.name .. " tab", text = tab.text, icon = tab.icon, size = 15,
-            left = (place - 1) * (width + gap), width = width, top = 0, bottom = 0, onClick = choosing(all, tab) }
+            left = (place - 1) * (width + gap), width = width, top = 0, bottom = 0, onClick = choosing(all, tab),
+            browser.chosenMark(tab.name .. " tab chosen", tab == all[1]) }
     end
     return buttons
+end
+
+-- The bar under the tab whose page is open, so that a player sees where they are.
+function browser.chosenMark(name, shown)
+    return ui.image { name = name, active = shown, style = theme.plate.pill, color = theme.color.accent,
+        left = 14, right = 14, bottom = 5, height = 4 }
 end
 
 -- The bindings that open `tab`'s page and close all others, as its button does.

@@ -86,6 +86,10 @@ local function pressEach(suffix, where)
     check.equal(#names > 5, true, where .. ": its tabs")
     for _, tab in ipairs(names) do
         press(tab, where)
+        for _, other in ipairs(names) do
+            check.equal(shown(named(other .. " chosen")), other == tab, where .. " " .. tab .. ": the bar under "
+                .. other)
+        end
         checkButtons(where .. " " .. tab)
         confirmVideo(where .. " " .. tab)
         local next = shownNamed("^Next ")

@@ -82,6 +82,10 @@ void Game::runSceneFrame(double seconds) {
     }
     time_.beginFrame(seconds);
     input_.beginFrame();
+    if (input_.isFocused() != sceneFocused_) {
+        sceneFocused_ = input_.isFocused();
+        scene().setFocused(sceneFocused_);
+    }
     scene().runFrame();
 }
 

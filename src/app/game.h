@@ -63,7 +63,8 @@ private:
     Audio audio_;
     HouseAdverts adverts_{options_.scenes, services_};
     GiftTimer giftTimer_{store_, wallClock_};
-    Stage stage_;  ///< Last, so that the scene ends while every service is still there.
+    Stage stage_;               ///< Last, so that the scene ends while every service is still there.
+    bool sceneFocused_ = true;  ///< What the scene was last told of the window's focus.
 };
 
 }  // namespace holdout

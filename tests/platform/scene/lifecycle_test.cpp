@@ -57,6 +57,20 @@ TEST_F(Lifecycle, AMissingReferenceEndsOnlyThatCallback) {
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("error: Probe on 'A'")));
 }
 
+TEST_F(Lifecycle, TheWindowsFocusReachesStartedComponentsAtTheNextFrame) {
+    load(twoProbes);
+    frame();
+    takeCalls();
+
+    service<Input>().setFocused(false);
+    EXPECT_THAT(takeCalls(), IsEmpty());
+    frame();
+    service<Input>().setFocused(true);
+    frame();
+    frame();
+    EXPECT_THAT(takeCalls(), ElementsAre("A blur", "A focus"));
+}
+
 TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndKillsHandlesRoutinesAndCallbacks) {
     load(twoProbes);
     const Ref<Probe> handle = probe("B");

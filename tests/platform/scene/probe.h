@@ -43,6 +43,7 @@ private:
         if (whenUpdated) whenUpdated();
     }
     void onDisable() override { note("disable"); }
+    void onFocusChanged(bool focused) override { note(focused ? "focus" : "blur"); }
     void onDestroy() override { note("destroy"); }
 };
 

@@ -59,11 +59,6 @@ LayerPlayer* Animator::findLayer(int index) {
     return const_cast<LayerPlayer*>(std::as_const(*this).findLayer(index));
 }
 
-float Animator::layerWeight(int layer) const {
-    const LayerPlayer* player = findLayer(layer);
-    return player != nullptr ? player->weight : 0;
-}
-
 void Animator::setLayerWeight(int layer, float weight) {
     if (LayerPlayer* player = findLayer(layer)) player->weight = weight;
 }
@@ -78,10 +73,6 @@ void Animator::play(std::string_view state, int layer, float normalisedTime, flo
         throw std::invalid_argument(fmt::format("animation layer {} has no state \"{}\"", layer, state));
     }
     player->play(state, parameters_, normalisedTime, seconds);
-}
-
-void Animator::stop(int layer) {
-    if (LayerPlayer* player = findLayer(layer)) player->stop();
 }
 
 std::string_view Animator::stateName(int layer) const {

@@ -39,8 +39,7 @@ public:
     void setHold(HoldPose hold) { set(AnimatorParameter::Hold, static_cast<float>(hold)); }
     float get(AnimatorParameter parameter) const { return parameters_[parameter]; }
 
-    /// Weights start at 1. A layer that the set lacks has weight 0 and ignores changes.
-    float layerWeight(int layer) const;
+    /// Weights start at 1. A layer that the set lacks ignores changes.
     void setLayerWeight(int layer, float weight);
     void resetLayerWeights();
 
@@ -48,8 +47,6 @@ public:
     /// `seconds` above 0 stretches the whole state to that length. Throws `std::invalid_argument` for an
     /// unknown state.
     void play(std::string_view state, int layer, float normalisedTime = 0, float seconds = 0);
-    /// Cuts short what `play` began.
-    void stop(int layer);
     /// Empty while the layer is in no state.
     std::string_view stateName(int layer) const;
     /// How far the layer is through its state, 0..1. In a gait the left foot lands at 0 and the right at 0.5.

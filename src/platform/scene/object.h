@@ -77,7 +77,6 @@ public:
 
     // Pose. Names without "local" are in world space.
 
-    const Pose& localPose() const { return local_; }
     const Vec3& localPosition() const { return local_.position; }
     const Quat& localRotation() const { return local_.rotation; }
     const Vec3& localScale() const { return local_.scale; }

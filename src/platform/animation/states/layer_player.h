@@ -30,7 +30,6 @@ public:
     /// Begins the first action of that name whose conditions hold, if there is one.
     void play(std::string_view action, const AnimatorParameters& parameters, float normalisedTime,
               float seconds);
-    void stop() { isActing_ = false; }
 
     /// A silenced layer leaves its state, whatever the parameters say.
     void advance(float seconds, const AnimatorParameters& parameters, float pace, bool isSilenced);

@@ -48,8 +48,6 @@ public:
     bool disturbsSleepers = false;
 
     std::span<const Piece> pieces() const { return pieces_; }
-    /// The layers of its pieces' objects as of the last build: a query for other layers passes it by unread.
-    LayerMask pieceLayers() const { return pieceLayers_; }
     Shape worldShape(const Piece& piece) const { return piece.shape.placed(frame_); }
 
 protected:
@@ -63,6 +61,7 @@ protected:
     bool trigger_;
     Pose frame_;  ///< Where the simulation has it, without scale.
     std::vector<Piece> pieces_;
+    /// The layers of its pieces' objects as of the last build: a query for other layers passes it by unread.
     LayerMask pieceLayers_;
 };
 

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <type_traits>
-#include <utility>
 
 namespace holdout {
 
@@ -30,22 +29,6 @@ GlName::GlName(GlKind kind) : kind_(kind) {
 }
 
 GlName::~GlName() {
-    release();
-}
-
-GlName::GlName(GlName&& other) noexcept : kind_(other.kind_), id_(std::exchange(other.id_, 0)) {}
-
-GlName& GlName::operator=(GlName&& other) noexcept {
-    if (this != &other) {
-        release();
-        kind_ = other.kind_;
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
-}
-
-void GlName::release() noexcept {
-    if (id_ == 0) return;
     switch (kind_) {
         case GlKind::Buffer:
             glDeleteBuffers(1, &id_);
@@ -63,7 +46,6 @@ void GlName::release() noexcept {
             glDeleteProgram(id_);
             break;
     }
-    id_ = 0;
 }
 
 }  // namespace holdout

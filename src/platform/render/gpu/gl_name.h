@@ -10,16 +10,12 @@ class GlName {
 public:
     explicit GlName(GlKind kind);
     ~GlName();
-    GlName(GlName&& other) noexcept;
-    GlName& operator=(GlName&& other) noexcept;
     GlName(const GlName&) = delete;
     GlName& operator=(const GlName&) = delete;
 
     unsigned id() const { return id_; }
 
 private:
-    void release() noexcept;
-
     GlKind kind_;
     unsigned id_ = 0;
 };

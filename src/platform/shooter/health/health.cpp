@@ -11,8 +11,7 @@ void Health::onCreate() {
 }
 
 bool Health::damage(const Damage& damage) {
-    const bool isProtected = !takesDamage || time().now() < protectedUntil_;
-    if (dead_ || isProtected || !(damage.amount > 0)) return false;
+    if (dead_ || !takesDamage || !(damage.amount > 0)) return false;
 
     current = std::max(current - damage.amount, 0.0F);
     lastDamage_ = damage;

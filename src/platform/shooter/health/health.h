@@ -24,14 +24,12 @@ public:
     bool isDead() const { return dead_; }
     const Damage& lastDamage() const { return lastDamage_; }
 
-    /// False if it did nothing: the owner is dead or protected, or the amount is not above 0.
+    /// False if it did nothing: the owner is dead or takes no damage, or the amount is not above 0.
     bool damage(const Damage& damage);
     bool damage(float amount) { return damage(Damage{amount}); }
     void heal(float amount);
 
     void setTakesDamage(bool takes) { takesDamage = takes; }
-    /// Ignores damage for a span of game time, whatever `takesDamage` says.
-    void protectFor(float seconds) { protectedUntil_ = time().now() + seconds; }
 
     static void describe(Description<Health>& description);
 
@@ -39,7 +37,6 @@ private:
     void onCreate() override;
 
     Damage lastDamage_;
-    double protectedUntil_ = 0;
     bool dead_ = false;
 };
 

@@ -63,8 +63,7 @@ void Explosion::describe(Description<Explosion>& description) {
         .field("cover", &Explosion::cover)
         .field("effect", &Explosion::effect)
         .field("exploded", &Explosion::exploded)
-        .handler("explode", &Explosion::explode)
-        .readOnly("hasExploded", &Explosion::hasExploded);
+        .handler("explode", &Explosion::explode);
 }
 
 }  // namespace holdout

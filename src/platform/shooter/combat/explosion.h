@@ -22,7 +22,6 @@ public:
     Template effect;
     Event exploded;
 
-    bool hasExploded() const { return exploded_; }
     void explode();
 
     static void describe(Description<Explosion>& description);

@@ -257,8 +257,9 @@ TEST_F(OffscreenPicture, TracerShowsBetweenItsEndsBrightestAtItsHead) {
 }
 
 TEST_F(OffscreenPicture, ABrokenShaderNamesItselfAndTheFault) {
-    const ShaderSource broken{"broken", "#version 300 es\nvoid main() { gl_Position = nothing; }\n",
-                              "#version 300 es\nvoid main() {}\n"};
+    const ShaderSource broken{"broken",
+                              {"#version 300 es\nvoid main() { gl_Position = nothing; }\n"},
+                              {"#version 300 es\nvoid main() {}\n"}};
     try {
         ShaderProgram program(broken);
         ADD_FAILURE() << "a broken shader compiled";

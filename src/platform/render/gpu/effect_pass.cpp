@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/atmosphere.h"
+#include "platform/render/gpu/gl_layout.h"
 #include "platform/render/gpu/shaders.h"
 #include "platform/render/scenery.h"
 
@@ -17,10 +18,6 @@ namespace {
 using Vertex = EffectGeometry::Vertex;
 /// Room for this many quads at first; the index buffer doubles whenever a frame needs more.
 constexpr std::size_t firstQuadCount = 1024;
-
-const void* offsetOf(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
-}
 
 /// The light on smoke and dust: the ambient light of both sides, and half of the sun, since a puff is lit on
 /// one side and seen from every side.
@@ -34,19 +31,14 @@ EffectPass::EffectPass() : program_(effectShader()) {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(effectPositionAttribute);
-    glVertexAttribPointer(effectPositionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
-                          offsetOf(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(shapePointAttribute);
-    glVertexAttribPointer(shapePointAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          offsetOf(offsetof(Vertex, point)));
-    glEnableVertexAttribArray(shapeKindAttribute);
-    glVertexAttribPointer(shapeKindAttribute, 2, GL_UNSIGNED_BYTE, GL_FALSE, stride,
-                          offsetOf(offsetof(Vertex, shape)));
-    glEnableVertexAttribArray(effectColorAttribute);
-    glVertexAttribPointer(effectColorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          offsetOf(offsetof(Vertex, color)));
+    using enum VertexAttribute::Reading;
+    describeVertices(sizeof(Vertex),
+                     {
+                         {effectPositionAttribute, 3, GL_FLOAT, offsetof(Vertex, position)},
+                         {shapePointAttribute, 2, GL_FLOAT, offsetof(Vertex, point)},
+                         {shapeKindAttribute, 2, GL_UNSIGNED_BYTE, offsetof(Vertex, shape)},
+                         {effectColorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), Normalised},
+                     });
     indexQuads(firstQuadCount);
     glBindVertexArray(0);
 }
@@ -63,10 +55,7 @@ void EffectPass::draw(Scene& scene, const View& view, const Lighting& lighting) 
 
     program_.use();
     glUniformMatrix4fv(program_.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-    glUniform3fv(program_.uniform("eye"), 1, glm::value_ptr(view.eye));
-    glUniform3fv(program_.uniform("fogColor"), 1, glm::value_ptr(Vec3{lighting.horizon}));
-    glUniform2f(program_.uniform("fogRange"), lighting.fogStart,
-                1 / std::max(lighting.fogEnd - lighting.fogStart, 1e-3F));
+    setFog(program_, view, lighting);
     const Vec3 light = lightOnPuffs(lighting);
     glUniform3fv(program_.uniform("light"), 1, glm::value_ptr(light));
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "platform/render/drawing/draw_list.h"
+#include "platform/render/gpu/gl_layout.h"
 #include "platform/render/gpu/shaders.h"
 
 namespace holdout {
@@ -15,10 +16,6 @@ constexpr int atlasUnit = 1;
 using Vertex = DrawList::Vertex;
 static_assert(sizeof(Vertex) == 20, "the vertex layout below assumes packed vertices");
 
-const void* offsetOf(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
-}
-
 }  // namespace
 
 InterfacePass::InterfacePass() : program_(interfaceShader()) {
@@ -27,25 +24,20 @@ InterfacePass::InterfacePass() : program_(interfaceShader()) {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(screenAttribute);
-    glVertexAttribPointer(screenAttribute, 2, GL_FLOAT, GL_FALSE, stride,
-                          offsetOf(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(texelAttribute);
-    glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, stride, offsetOf(offsetof(Vertex, texel)));
-    glEnableVertexAttribArray(tintAttribute);
-    glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          offsetOf(offsetof(Vertex, color)));
+    using enum VertexAttribute::Reading;
+    describeVertices(sizeof(Vertex),
+                     {
+                         {screenAttribute, 2, GL_FLOAT, offsetof(Vertex, position)},
+                         {texelAttribute, 2, GL_FLOAT, offsetof(Vertex, texel)},
+                         {tintAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), Normalised},
+                     });
     glBindVertexArray(0);
 
     // Letters and icons are drawn one texel to a pixel, and a plain shape samples one white texel: nearest
     // sampling keeps them sharp and never reaches into a neighbour.
     glActiveTexture(GL_TEXTURE0 + atlasUnit);
     glBindTexture(GL_TEXTURE_2D, atlas_.id());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setSampling(GL_NEAREST, GL_NEAREST);
 }
 
 void InterfacePass::draw(DrawList& list, IVec2 pixels) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "platform/render/gpu/gl_layout.h"
 #include "platform/render/gpu/shaders.h"
 #include "platform/render/model/mesh.h"
 
@@ -16,10 +17,6 @@ constexpr int framesKept = 300;
 
 using Vertex = Mesh::Vertex;
 static_assert(sizeof(Vertex) == 20, "the vertex layout below assumes packed vertices");
-
-const void* offsetOf(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
-}
 
 }  // namespace
 
@@ -44,17 +41,14 @@ void MeshCache::upload(const Mesh& mesh, const Entry& entry) {
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
 
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(positionAttribute);
-    glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
-                          offsetOf(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(normalAttribute);
-    glVertexAttribPointer(normalAttribute, 3, GL_BYTE, GL_TRUE, stride, offsetOf(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(jointAttribute);
-    glVertexAttribIPointer(jointAttribute, 1, GL_BYTE, stride, offsetOf(offsetof(Vertex, joint)));
-    glEnableVertexAttribArray(colorAttribute);
-    glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          offsetOf(offsetof(Vertex, color)));
+    using enum VertexAttribute::Reading;
+    describeVertices(sizeof(Vertex),
+                     {
+                         {positionAttribute, 3, GL_FLOAT, offsetof(Vertex, position)},
+                         {normalAttribute, 3, GL_BYTE, offsetof(Vertex, normal), Normalised},
+                         {jointAttribute, 1, GL_BYTE, offsetof(Vertex, joint), Integer},
+                         {colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), Normalised},
+                     });
 }
 
 }  // namespace holdout

@@ -155,15 +155,12 @@ void ScenePass::castShadows(const View& sun) {
 void ScenePass::setFrameUniforms(const View& view, const Lighting& lighting, const View* sun) const {
     const ShaderProgram& program = litMesh_;
     setMatrix(program.uniform("viewProjection"), view.viewProjection);
-    glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(view.eye));
+    setFog(program, view, lighting);
     const Vec3 towardSun = -lighting.sunTravel();
     glUniform3fv(program.uniform("towardSun"), 1, glm::value_ptr(towardSun));
     setColor(program.uniform("sunColor"), lighting.sunColor);
     setColor(program.uniform("skyLight"), lighting.skyLight);
     setColor(program.uniform("groundLight"), lighting.groundLight);
-    setColor(program.uniform("fogColor"), lighting.horizon);
-    const float fogDepth = std::max(lighting.fogEnd - lighting.fogStart, 1e-3F);
-    glUniform2f(program.uniform("fogRange"), lighting.fogStart, 1 / fogDepth);
     glUniform1f(program.uniform("hasShadows"), sun != nullptr ? 1 : 0);
     if (sun != nullptr) {
         setMatrix(program.uniform("shadowMatrix"), ShadowMap::textureMatrix(*sun));

@@ -12,8 +12,9 @@ namespace {
 /// A shader object, which is only needed until the program is linked.
 class Shader {
 public:
-    Shader(GLenum stage, const char* source, std::string_view programName) : id_(glCreateShader(stage)) {
-        glShaderSource(id_, 1, &source, nullptr);
+    Shader(GLenum stage, const std::vector<const char*>& pieces, std::string_view programName)
+        : id_(glCreateShader(stage)) {
+        glShaderSource(id_, static_cast<GLsizei>(pieces.size()), pieces.data(), nullptr);
         glCompileShader(id_);
         GLint isCompiled = GL_FALSE;
         glGetShaderiv(id_, GL_COMPILE_STATUS, &isCompiled);

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/render/gpu/gl_name.h"
 
 namespace holdout {
 
-/// The source of one program: a vertex and a fragment shader in GLSL ES 3.00.
+/// The source of one program: a vertex and a fragment shader in GLSL ES 3.00, each in pieces that are
+/// compiled as one text, so that programs can share a part.
 struct ShaderSource {
     std::string_view name;  ///< For error messages.
-    const char* vertex;
-    const char* fragment;
+    std::vector<const char*> vertex;
+    std::vector<const char*> fragment;
 };
 
 /// A compiled and linked program.

@@ -1,14 +1,39 @@
 #include "platform/render/gpu/shaders.h"
 
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+
+#include "platform/render/atmosphere.h"
+#include "platform/render/gpu/view.h"
+
 namespace holdout {
 namespace {
 
-// A joint's matrix has no shear, so dividing by the squared scale of each axis turns it into the matrix that
-// carries normals.
-constexpr const char* litMeshVertex = R"(#version 300 es
+constexpr const char* vertexHead = R"(#version 300 es
 precision highp float;
 precision highp int;
+)";
 
+constexpr const char* fragmentHead = R"(#version 300 es
+precision mediump float;
+)";
+
+// How deep a point lies in the fog: 0 where the fog begins, 1 where it hides everything.
+constexpr const char* fogRule = R"(
+uniform highp vec3 eye;
+uniform vec3 fogColor;
+uniform highp vec2 fogRange;
+
+float fogAt(highp vec3 point) {
+    return clamp((distance(point, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+}
+)";
+
+// A joint's matrix has no shear, so dividing by the squared scale of each axis turns it into the matrix that
+// carries normals.
+constexpr const char* litMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in int joint;
@@ -60,14 +85,9 @@ void main() {
 }
 )";
 
-constexpr const char* litMeshFragment = R"(#version 300 es
-precision mediump float;
-
+constexpr const char* litMeshFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform float hasShadows;
-uniform vec3 fogColor;
-uniform highp vec3 eye;
-uniform highp vec2 fogRange;
 
 flat in vec3 ambient;
 flat in vec3 direct;
@@ -90,15 +110,11 @@ void main() {
         color += direct * sunlight;
     }
     // Per pixel, since a floor's few corners may all lie deep in the fog.
-    float fog = clamp((distance(worldPosition, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
-    fragColor = vec4(mix(color, fogColor, fog), opacity);
+    fragColor = vec4(mix(color, fogColor, fogAt(worldPosition)), opacity);
 }
 )";
 
-constexpr const char* shadowCasterVertex = R"(#version 300 es
-precision highp float;
-precision highp int;
-
+constexpr const char* shadowCasterVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 2) in int joint;
 
@@ -110,16 +126,12 @@ void main() {
 }
 )";
 
-constexpr const char* shadowCasterFragment = R"(#version 300 es
-precision mediump float;
-
+constexpr const char* shadowCasterFragment = R"(
 void main() {}
 )";
 
 // Its colour is lit beforehand; it shares the mesh attributes' places, the texel in that of the normal.
-constexpr const char* signVertex = R"(#version 300 es
-precision highp float;
-
+constexpr const char* signVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 texel;
 layout(location = 3) in vec4 color;
@@ -139,13 +151,8 @@ void main() {
 }
 )";
 
-constexpr const char* signFragment = R"(#version 300 es
-precision mediump float;
-
+constexpr const char* signFragment = R"(
 uniform sampler2D letters;
-uniform vec3 fogColor;
-uniform highp vec3 eye;
-uniform highp vec2 fogRange;
 
 in highp vec2 atlasPoint;
 in vec4 tint;
@@ -154,15 +161,12 @@ in highp vec3 worldPosition;
 out vec4 fragColor;
 
 void main() {
-    float fog = clamp((distance(worldPosition, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
-    fragColor = vec4(mix(tint.rgb, fogColor, fog), tint.a * texture(letters, atlasPoint).a);
+    fragColor = vec4(mix(tint.rgb, fogColor, fogAt(worldPosition)), tint.a * texture(letters, atlasPoint).a);
 }
 )";
 
 // One triangle that covers the screen, at the far plane, so that whatever was drawn hides it.
-constexpr const char* skyVertex = R"(#version 300 es
-precision highp float;
-
+constexpr const char* skyVertex = R"(
 void main() {
     vec2 corner = vec2(float((gl_VertexID & 1) * 4 - 1), float((gl_VertexID & 2) * 2 - 1));
     gl_Position = vec4(corner, 1.0, 1.0);
@@ -195,9 +199,7 @@ void main() {
 }
 )";
 
-constexpr const char* interfaceVertex = R"(#version 300 es
-precision highp float;
-
+constexpr const char* interfaceVertex = R"(
 layout(location = 0) in vec2 screen;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 tint;
@@ -215,9 +217,7 @@ void main() {
 }
 )";
 
-constexpr const char* interfaceFragment = R"(#version 300 es
-precision mediump float;
-
+constexpr const char* interfaceFragment = R"(
 uniform sampler2D atlas;
 
 in highp vec2 atlasPoint;
@@ -232,18 +232,13 @@ void main() {
 
 // Effects come lit, shaped and far to near from the processor. A colour is sent on premultiplied, and a
 // glowing one with no opacity: then a single blend both adds light and covers what lies behind.
-constexpr const char* effectVertex = R"(#version 300 es
-precision highp float;
-
+constexpr const char* effectVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 point;
 layout(location = 2) in vec2 kind;
 layout(location = 3) in vec4 color;
 
 uniform mat4 viewProjection;
-uniform vec3 eye;
-uniform vec3 fogColor;
-uniform vec2 fogRange;
 uniform vec3 light;
 
 out vec2 shapePoint;
@@ -255,7 +250,7 @@ void main() {
     shapePoint = point;
     shape = int(kind.x + 0.5);
     // Light fades into the fog; smoke and dust take on its colour.
-    float fog = clamp((distance(position, eye) - fogRange.x) * fogRange.y, 0.0, 1.0);
+    float fog = fogAt(position);
     if (kind.y > 0.5) {
         tint = vec4(color.rgb * (color.a * (1.0 - fog)), 0.0);
     } else {
@@ -265,9 +260,7 @@ void main() {
 )";
 
 // How much of a quad each shape covers, at a point that runs -1..1 each way across it.
-constexpr const char* effectFragment = R"(#version 300 es
-precision mediump float;
-
+constexpr const char* effectFragment = R"(
 in vec2 shapePoint;
 in vec4 tint;
 flat in int shape;
@@ -321,27 +314,34 @@ void main() {
 }  // namespace
 
 ShaderSource litMeshShader() {
-    return {"lit mesh", litMeshVertex, litMeshFragment};
+    return {"lit mesh", {vertexHead, litMeshVertex}, {fragmentHead, fogRule, litMeshFragment}};
 }
 
 ShaderSource shadowCasterShader() {
-    return {"shadow caster", shadowCasterVertex, shadowCasterFragment};
+    return {"shadow caster", {vertexHead, shadowCasterVertex}, {fragmentHead, shadowCasterFragment}};
 }
 
 ShaderSource signShader() {
-    return {"sign", signVertex, signFragment};
+    return {"sign", {vertexHead, signVertex}, {fragmentHead, fogRule, signFragment}};
 }
 
 ShaderSource skyShader() {
-    return {"sky", skyVertex, skyFragment};
+    return {"sky", {vertexHead, skyVertex}, {skyFragment}};
 }
 
 ShaderSource effectShader() {
-    return {"effect", effectVertex, effectFragment};
+    return {"effect", {vertexHead, fogRule, effectVertex}, {fragmentHead, effectFragment}};
 }
 
 ShaderSource interfaceShader() {
-    return {"interface", interfaceVertex, interfaceFragment};
+    return {"interface", {vertexHead, interfaceVertex}, {fragmentHead, interfaceFragment}};
+}
+
+void setFog(const ShaderProgram& program, const View& view, const Lighting& lighting) {
+    glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(view.eye));
+    glUniform3f(program.uniform("fogColor"), lighting.horizon.r, lighting.horizon.g, lighting.horizon.b);
+    glUniform2f(program.uniform("fogRange"), lighting.fogStart,
+                1 / std::max(lighting.fogEnd - lighting.fogStart, 1e-3F));
 }
 
 }  // namespace holdout

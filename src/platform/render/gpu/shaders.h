@@ -4,6 +4,9 @@
 
 namespace holdout {
 
+struct Lighting;
+struct View;
+
 /// Where the vertex attributes of a mesh are bound, in every program that draws one.
 enum MeshAttribute : unsigned {
     positionAttribute = 0,
@@ -33,5 +36,8 @@ ShaderSource skyShader();
 ShaderSource effectShader();
 /// Flat shapes and letters from the atlas.
 ShaderSource interfaceShader();
+
+/// Sets the uniforms of the fog for a program that is in use, whichever of its shaders has the fog.
+void setFog(const ShaderProgram& program, const View& view, const Lighting& lighting);
 
 }  // namespace holdout

@@ -7,6 +7,7 @@
 
 #include "platform/render/atmosphere.h"
 #include "platform/render/drawing/typeface.h"
+#include "platform/render/gpu/gl_layout.h"
 #include "platform/render/gpu/shaders.h"
 #include "platform/render/packed_color.h"
 
@@ -20,10 +21,6 @@ constexpr int smallestLevel = 2;
 constexpr int pixelsPerEm = 48;
 constexpr Font signFont = Font::Heading;
 constexpr int signUnit = 2;
-
-const void* offsetOf(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets so.
-}
 
 /// The colour of a face that looks along `normal`, in full sun.
 Color litColor(const Color& color, const Vec3& normal, const Lighting& lighting) {
@@ -40,25 +37,20 @@ SignPass::SignPass() : program_(signShader()), atlas_(atlasSide, atlasMargin) {
     glBindVertexArray(vertexArray_.id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.id());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.id());
-    constexpr auto stride = static_cast<GLsizei>(sizeof(Vertex));
-    glEnableVertexAttribArray(positionAttribute);
-    glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride,
-                          offsetOf(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(normalAttribute);
-    glVertexAttribPointer(normalAttribute, 2, GL_FLOAT, GL_FALSE, stride, offsetOf(offsetof(Vertex, texel)));
-    glEnableVertexAttribArray(colorAttribute);
-    glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          offsetOf(offsetof(Vertex, color)));
+    using enum VertexAttribute::Reading;
+    describeVertices(sizeof(Vertex),
+                     {
+                         {positionAttribute, 3, GL_FLOAT, offsetof(Vertex, position)},
+                         {normalAttribute, 2, GL_FLOAT, offsetof(Vertex, texel)},
+                         {colorAttribute, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color), Normalised},
+                     });
     glBindVertexArray(0);
 
     glActiveTexture(GL_TEXTURE0 + signUnit);
     glBindTexture(GL_TEXTURE_2D, texture_.id());
     glTexStorage2D(GL_TEXTURE_2D, smallestLevel + 1, GL_RGBA8, atlasSide, atlasSide);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, smallestLevel);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    setSampling(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
 }
 
 void SignPass::draw(const PlacedMeshes& meshes, const View& view, const Lighting& lighting) {
@@ -83,10 +75,7 @@ void SignPass::draw(const PlacedMeshes& meshes, const View& view, const Lighting
     program_.use();
     glUniformMatrix4fv(program_.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glUniform1f(program_.uniform("atlasSide"), static_cast<float>(atlasSide));
-    glUniform3fv(program_.uniform("eye"), 1, glm::value_ptr(view.eye));
-    glUniform3fv(program_.uniform("fogColor"), 1, glm::value_ptr(Vec3{lighting.horizon}));
-    glUniform2f(program_.uniform("fogRange"), lighting.fogStart,
-                1 / std::max(lighting.fogEnd - lighting.fogStart, 1e-3F));
+    setFog(program_, view, lighting);
 
     // Lettering lies on a face: drawn a little nearer, it is not lost in the face's depth.
     glDisable(GL_CULL_FACE);

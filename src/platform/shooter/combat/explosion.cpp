@@ -20,25 +20,15 @@ void Explosion::explode() {
     if (exploded_) return;
     exploded_ = true;
     const Vec3 center = object().position() + worldUp * 0.1F;
-    Physics& physics = system<Physics>();
-    std::set<const Health*> hurt;
+    std::set<const Health*> wounded;
     std::set<const RigidBody*> pushed;
     for (const Ref<Collider>& collider :
-         physics.overlapSphere(center, radius, {targets, Triggers::Ignore, &object()})) {
+         system<Physics>().overlapSphere(center, radius, {targets, Triggers::Ignore, &object()})) {
         if (!collider) continue;
         Object& struck = collider->object();
         if (Health* health = struck.findInParents<Health>();
-            health != nullptr && hurt.insert(health).second) {
-            const Character* character = health->object().find<Character>();
-            const Vec3 aimed =
-                character != nullptr ? character->spine().position() : health->object().position();
-            const auto blocked = physics.linecast(center, aimed, {cover, Triggers::Ignore, &object()});
-            if (!blocked || blocked->object().isWithin(health->object())) {
-                const Vec3 away = health->object().position() - center;
-                const float share = clamp01(glm::length(away) / radius);
-                const Vec3 push = directionOf(flattened(away)) * force * (1 - share);
-                health->damage({damage + (damage / 10 - damage) * share, center, push});
-            }
+            health != nullptr && wounded.insert(health).second) {
+            hurt(*health, center);
         }
         if (Fracturable* breakable = struck.find<Fracturable>()) breakable->fracture();
         // A character is knocked back through its damage instead.
@@ -51,6 +41,18 @@ void Explosion::explode() {
     if (effect) effect.copy(object().position()).destroyAfter(3);
     exploded.raise();
     object().destroy();
+}
+
+void Explosion::hurt(Health& health, const Vec3& center) const {
+    const Character* character = health.object().find<Character>();
+    const Vec3 aimed = character != nullptr ? character->spine().position() : health.object().position();
+    const auto blocked = system<Physics>().linecast(center, aimed, {cover, Triggers::Ignore, &object()});
+    if (blocked && !blocked->object().isWithin(health.object())) return;
+
+    const Vec3 away = health.object().position() - center;
+    const float share = clamp01(glm::length(away) / radius);
+    const Vec3 push = directionOf(flattened(away)) * force * (1 - share);
+    health.damage({damage + (damage / 10 - damage) * share, center, push});
 }
 
 void Explosion::describe(Description<Explosion>& description) {

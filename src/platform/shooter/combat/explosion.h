@@ -6,6 +6,8 @@
 
 namespace holdout {
 
+class Health;
+
 /// A blast: it hurts what it can see within its radius, less toward the edge, throws bodies away and breaks
 /// what can be broken. It goes off once, `fuseSeconds` after it starts, or when `explode` is called.
 class Explosion : public Component {
@@ -28,6 +30,8 @@ public:
 
 private:
     void onStart() override;
+    /// Unless cover hides it from the centre, by the share of the radius that lies between them.
+    void hurt(Health& health, const Vec3& center) const;
 
     bool exploded_ = false;
 };

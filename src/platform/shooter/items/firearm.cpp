@@ -76,27 +76,30 @@ void Firearm::fire() {
     for (int pellet = 0; pellet < std::max(pellets, 1); ++pellet) {
         const Quat off = rotationAbout(worldUp, random().real(-cone, cone)) *
                          rotationAbout(across, random().real(-cone, cone));
-        const Vec3 direction = directionOf(off * aim);
-        Object& flying =
-            bullet ? bullet.copy(origin, lookRotation(direction)) : scene().root().addChild("Bullet");
-        flying.setPosition(origin);
-        flying.setTag(bulletTag);
-        flying.setLayer(layer::projectile);
-        flying.add<RigidBody>([&](RigidBody& body) { body.setKinematic(true); });
-        flying.add<Projectile>([&](Projectile& projectile) {
-            projectile.velocity = direction * bulletSpeed;
-            projectile.damage = damage;
-            projectile.push = push;
-            projectile.range = range;
-            projectile.hitMask = hitMask;
-            projectile.shooter = shooter != nullptr ? &shooter->object() : &object();
-            projectile.impact = impact;
-            projectile.wound = wound;
-        });
+        launch(origin, directionOf(off * aim), shooter != nullptr ? shooter->object() : object());
     }
     if (muzzleFlash) muzzleFlash.copy(shown, object().rotation()).destroyAfter(0.06F);
     if (shooter != nullptr) shooter->playAction("Recoil", animation_layer::flinch);
     announceUse();
+}
+
+void Firearm::launch(const Vec3& origin, const Vec3& direction, Object& shooter) {
+    Object& flying =
+        bullet ? bullet.copy(origin, lookRotation(direction)) : scene().root().addChild("Bullet");
+    flying.setPosition(origin);
+    flying.setTag(bulletTag);
+    flying.setLayer(layer::projectile);
+    flying.add<RigidBody>([&](RigidBody& body) { body.setKinematic(true); });
+    flying.add<Projectile>([&](Projectile& projectile) {
+        projectile.velocity = direction * bulletSpeed;
+        projectile.damage = damage;
+        projectile.push = push;
+        projectile.range = range;
+        projectile.hitMask = hitMask;
+        projectile.shooter = &shooter;
+        projectile.impact = impact;
+        projectile.wound = wound;
+    });
 }
 
 void Firearm::describe(Description<Firearm>& description) {

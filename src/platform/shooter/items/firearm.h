@@ -45,6 +45,8 @@ public:
 private:
     void onCreate() override;
     void fire();
+    /// One bullet, on its way from `origin`.
+    void launch(const Vec3& origin, const Vec3& direction, Object& shooter);
     void finishReload();
 
     double nextShot_ = 0;

@@ -3,11 +3,22 @@
 #include <GLES3/gl3.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 namespace holdout {
 namespace {
+
+/// What the compiler said of a shader, or the linker of a program, read by that object's own two functions.
+template <class GetNumber, class GetLog>
+std::string infoLog(GLuint id, GetNumber getNumber, GetLog getLog) {
+    GLint length = 0;
+    getNumber(id, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
+    getLog(id, length, nullptr, log.data());
+    return log;
+}
 
 /// A shader object, which is only needed until the program is linked.
 class Shader {
@@ -19,7 +30,7 @@ public:
         GLint isCompiled = GL_FALSE;
         glGetShaderiv(id_, GL_COMPILE_STATUS, &isCompiled);
         if (isCompiled == GL_TRUE) return;
-        const std::string log = infoLog();
+        const std::string log = infoLog(id_, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(id_);
         throw std::runtime_error(fmt::format("the {} shader of \"{}\" does not compile: {}",
                                              stage == GL_VERTEX_SHADER ? "vertex" : "fragment", programName,
@@ -32,24 +43,8 @@ public:
     GLuint id() const { return id_; }
 
 private:
-    std::string infoLog() const {
-        GLint length = 0;
-        glGetShaderiv(id_, GL_INFO_LOG_LENGTH, &length);
-        std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-        glGetShaderInfoLog(id_, length, nullptr, log.data());
-        return log;
-    }
-
     GLuint id_;
 };
-
-std::string programLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<std::size_t>(std::max(length, 1)), '\0');
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    return log;
-}
 
 }  // namespace
 
@@ -64,8 +59,8 @@ ShaderProgram::ShaderProgram(const ShaderSource& source) {
     GLint isLinked = GL_FALSE;
     glGetProgramiv(program_.id(), GL_LINK_STATUS, &isLinked);
     if (isLinked != GL_TRUE) {
-        throw std::runtime_error(
-            fmt::format("the shaders of \"{}\" do not link: {}", source.name, programLog(program_.id())));
+        throw std::runtime_error(fmt::format("the shaders of \"{}\" do not link: {}", source.name,
+                                             infoLog(program_.id(), glGetProgramiv, glGetProgramInfoLog)));
     }
 }
 

@@ -57,7 +57,7 @@ const std::vector<Library> libraries = {
      std::regex("(btBullet.*|Bullet[A-Za-z]*/.*|LinearMath/.*)"),
      {"platform/physics"},
      "PkgConfig::Bullet"},
-    {"Recast", std::regex("(Recast|Detour|DetourTileCache).*"), {"platform/navigation"}, "RecastAndDetour"},
+    {"Recast", std::regex("(Recast|Detour).*"), {"platform/navigation"}, "RecastAndDetour"},
     {"OpenGL", std::regex("(GLES[23]?|EGL|GL)/.*"), {"platform/render"}, "PkgConfig::Gles"},
     {"SDL",
      std::regex("(SDL[A-Za-z0-9_]*\\.h|SDL2/.*)"),

@@ -1,0 +1,157 @@
+-- A player who presses anything: taps any button on show, holds any action at any value, ends adverts at any
+-- moment, moves the wall clock and changes scenes by their own buttons and flow. Nothing crashes or logs an
+-- error, the wallet never goes below 0, and every so often the way back to the menu is walked to show that
+-- there is one.
+--
+-- CI plays a minute and a half. The long run plays as many minutes as HOLDOUT_MONKEY_MINUTES says, from the
+-- seed in HOLDOUT_MONKEY_SEED:
+--   HOLDOUT_MONKEY_MINUTES=30 HOLDOUT_MONKEY_SEED=7 build/sanitize/bin/holdout-playtest \
+--       tests/playtest/scripts/abuse/monkey.lua --seed 7
+local check = require("check")
+
+local minutes = tonumber(os.getenv("HOLDOUT_MONKEY_MINUTES")) or 1.5
+local seed = math.tointeger(tonumber(os.getenv("HOLDOUT_MONKEY_SEED"))) or 1
+local homingEvery = 60  -- s of play between two walks back to the menu
+local homingLimit = 30  -- s that a walk back may take
+math.randomseed(seed)
+
+local scenes = { "Intro", "Mainmenu", "Loading", "Downtown", "Depot", "Stadium", "Range" }
+local actions = { "Move", "Look", "Fire", "Aim", "Run", "Jump", "Interact", "Reload", "Roll", "NextItem",
+    "PreviousItem" }
+local held = {}
+local visited = {}
+local played = 0     -- s of virtual time
+local moves = 0
+
+local function note(what)
+    moves = moves + 1
+    if os.getenv("HOLDOUT_MONKEY_TRACE") then print(("%8.2f %-9s %s"):format(played, scene(), what)) end
+end
+
+-- A new start has no scene until its first frame.
+local function see()
+    local name = scene()
+    if name then visited[name] = true end
+end
+
+-- Runs frame by frame, so that even a scene that lasts one frame is seen.
+local function pass(seconds)
+    for _ = 1, math.max(1, math.floor(seconds * 60 + 0.5)) do
+        wait(0)
+        played = played + 1 / 60
+        see()
+    end
+end
+
+local function checkState(what)
+    check.no_errors(what)
+    local wallet = get("GobalCash", "TotalCash")
+    check.equal(wallet >= 0 and stored("SavedCash") >= 0, true, ("%s: the wallet holds %d"):format(what, wallet))
+end
+
+local function tapAnyButton()
+    local shown = buttons()
+    if #shown == 0 then return end
+    local button = shown[math.random(#shown)]
+    note("tap " .. tostring(button))
+    tap(button)
+end
+
+local function holdAnyAction()
+    local action = actions[math.random(#actions)]
+    local x, y = 0, 0
+    if math.random() < 0.7 then x, y = math.random() * 2 - 1, math.random() * 2 - 1 end
+    if x * x + y * y > 1 then x, y = x / 2, y / 2 end
+    note(("hold %s %.2f %.2f"):format(action, x, y))
+    hold(action, x, y)
+    held[action] = x ~= 0 or y ~= 0 or nil
+end
+
+local function releaseAll()
+    for action in pairs(held) do hold(action, 0, 0) end
+    held = {}
+end
+
+-- Ends a full-screen advert, watched or not, at whatever moment this is.
+local function endAdvert()
+    if not advert() then return end
+    local watched = math.random() < 0.5
+    note(("end %s advert, watched %s"):format(advert(), watched))
+    finish_advert(watched)
+end
+
+-- Goes toward one scene as a player would: its button if one is on show, or a new start for the intro.
+local function travel()
+    local target = scenes[math.random(#scenes)]
+    if target == "Intro" then
+        note("start the game again")
+        releaseAll()
+        return restart()
+    end
+    note("travel to " .. target)
+    tap("LinkScene", "MENU_ACTION_GotoPage", target)
+end
+
+-- In a level most moves are play, so that the way back on show is not always the next thing pressed.
+local levels = { Downtown = true, Depot = true, Stadium = true, Range = true }
+
+local function randomMove()
+    local roll = math.random()
+    if roll < 0.45 and levels[scene()] and math.random() < 0.8 then roll = 0.45 + roll * 2 / 3 end
+    if roll < 0.45 then
+        tapAnyButton()
+    elseif roll < 0.75 then
+        holdAnyAction()
+    elseif roll < 0.85 then
+        endAdvert()
+    elseif roll < 0.9 then
+        note("release everything")
+        releaseAll()
+    elseif roll < 0.93 then
+        local seconds = math.random(0, 7200)
+        note("move the clock by " .. seconds)
+        advance_clock(seconds)
+    elseif roll < 0.97 then
+        travel()
+    else
+        pass(math.random() * 4)
+    end
+end
+
+-- Walks back to the menu by the levels' own ways: their buttons, their flow and the adverts' end.
+local function walkHome(what)
+    releaseAll()
+    local started = played
+    while scene() ~= "Mainmenu" do
+        if played - started > homingLimit then
+            error(("%s: no way back to the menu from %s within %d s"):format(what, scene(), homingLimit))
+        end
+        if advert() then finish_advert(false) end
+        tap("LinkScene", "MENU_ACTION_GotoPage", "Mainmenu")
+        pass(0.25)
+    end
+end
+
+pass(0)
+local nextHoming = homingEvery
+while played < minutes * 60 do
+    randomMove()
+    see()  -- a tap's last frame may have loaded a scene that leaves at its first
+    pass(math.random(0, 20) / 60)
+    if played >= nextHoming then
+        checkState(("after %.0f s"):format(played))
+        walkHome(("after %.0f s"):format(played))
+        checkState(("back in the menu after %.0f s"):format(played))
+        nextHoming = played + homingEvery
+    end
+end
+walkHome("at the end")
+checkState("at the end")
+
+local missing = {}
+for _, name in ipairs(scenes) do
+    if not visited[name] then missing[#missing + 1] = name end
+end
+print(("%d moves in %.0f s of play, seed %d; scenes not seen: %s"):format(moves, played, seed,
+    #missing == 0 and "none" or table.concat(missing, ", ")))
+if minutes >= 1.5 then check.equal(#missing, 0, "every scene seen: " .. table.concat(missing, ", ")) end

@@ -23,9 +23,14 @@ local visited = {}
 local played = 0     -- s of virtual time
 local moves = 0
 
+-- With HOLDOUT_MONKEY_STATE the moves, and the whole state at each check, go to that file.
+local record = os.getenv("HOLDOUT_MONKEY_STATE") and assert(io.open(os.getenv("HOLDOUT_MONKEY_STATE"), "w"))
+
 local function note(what)
     moves = moves + 1
-    if os.getenv("HOLDOUT_MONKEY_TRACE") then print(("%8.2f %-9s %s"):format(played, scene(), what)) end
+    local line = ("%8.2f %-9s %s\n"):format(played, scene(), what)
+    if os.getenv("HOLDOUT_MONKEY_TRACE") then io.write(line) end
+    if record then record:write(line) end
 end
 
 -- A new start has no scene until its first frame.
@@ -44,6 +49,7 @@ local function pass(seconds)
 end
 
 local function checkState(what)
+    if record then record:write("== ", what, "\n", state()) end
     check.no_errors(what)
     local wallet = get("GobalCash", "TotalCash")
     check.equal(wallet >= 0 and stored("SavedCash") >= 0, true, ("%s: the wallet holds %d"):format(what, wallet))
@@ -147,6 +153,7 @@ while played < minutes * 60 do
 end
 walkHome("at the end")
 checkState("at the end")
+if record then record:close() end
 
 local missing = {}
 for _, name in ipairs(scenes) do

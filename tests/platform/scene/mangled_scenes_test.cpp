@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <fstream>
 #include <random>
 
 #include "app/options.h"
 #include "platform/scene/loading/sandbox.h"
+#include "platform/scene/loading/scene_data.h"
 #include "platform/scene/stage.h"
 #include "support/game_test.h"
+#include "support/temporary_folder.h"
 
 namespace holdout {
 namespace {
@@ -163,6 +167,39 @@ TEST_P(MangledScene, FailsWithTheFileOrLoads) {
 INSTANTIATE_TEST_SUITE_P(Shipped, MangledScene,
                          testing::Values("Intro", "Mainmenu", "Loading", "Downtown", "Depot", "Stadium",
                                          "Range"));
+
+/// The builders under the scenes' subfolders, each truncated or with bytes flipped in a copy of the folder
+/// and then required: it loads, or the error names the mangled file.
+TEST(MangledBuilder, FailsWithAFileOrLoads) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    fs::copy(Options::shippedScenes(), folder.path(), fs::copy_options::recursive);
+
+    std::vector<fs::path> builders;
+    for (const auto& entry : fs::recursive_directory_iterator(folder.path())) {
+        const fs::path file = entry.path().lexically_relative(folder.path());
+        if (file.extension() == ".lua" && file.has_parent_path()) builders.push_back(file);
+    }
+    std::ranges::sort(builders);
+    ASSERT_GT(builders.size(), 50U);
+
+    std::mt19937 random(1);
+    for (const fs::path& builder : builders) {
+        const std::string original = readSceneFile(folder.path(), builder.string());
+        std::string module = fs::path(builder).replace_extension().string();
+        std::ranges::replace(module, '/', '.');
+        for (const std::string& mangled : {truncated(original, random()), flipped(original, random, 4)}) {
+            std::ofstream(folder.path() / builder, std::ios::binary | std::ios::trunc) << mangled;
+            try {
+                SceneData::fromSource(folder.path(), "Test.lua",
+                                      fmt::format("require('{}') return {{}}", module));
+            } catch (const DataError& error) {
+                EXPECT_THAT(error.what(), HasSubstr(builder.string()));
+            }
+        }
+        std::ofstream(folder.path() / builder, std::ios::binary | std::ios::trunc) << original;
+    }
+}
 
 }  // namespace
 }  // namespace holdout

@@ -63,6 +63,20 @@ local function tapAnyButton()
     tap(button)
 end
 
+-- Two or three fingers at once, on any buttons on show.
+local function tapSeveral()
+    local shown = buttons()
+    if #shown < 2 then return end
+    local chosen = {}
+    for index = 1, math.random(2, 3) do chosen[index] = shown[math.random(#shown)] end
+    note("tap together " .. table.concat((function()
+        local names = {}
+        for index, button in ipairs(chosen) do names[index] = tostring(button) end
+        return names
+    end)(), ", "))
+    tap_together(table.unpack(chosen))
+end
+
 local function holdAnyAction()
     local action = actions[math.random(#actions)]
     local x, y = 0, 0
@@ -104,8 +118,10 @@ local levels = { Downtown = true, Depot = true, Stadium = true, Range = true }
 local function randomMove()
     local roll = math.random()
     if roll < 0.45 and levels[scene()] and math.random() < 0.8 then roll = 0.45 + roll * 2 / 3 end
-    if roll < 0.45 then
+    if roll < 0.4 then
         tapAnyButton()
+    elseif roll < 0.45 then
+        tapSeveral()
     elseif roll < 0.75 then
         holdAnyAction()
     elseif roll < 0.85 then
@@ -124,20 +140,47 @@ local function randomMove()
     end
 end
 
--- Walks back to the menu by the levels' own ways: their buttons, their flow and the adverts' end.
+local function atHome()
+    if scene() ~= "Mainmenu" then return false end
+    local home = named("Home page")
+    return home ~= nil and shown(home)
+end
+
+-- A shown button that leads back a page or turns an offer down, as every page and offer of the menu has.
+local function tapBack()
+    for _, ending in ipairs({ "/Back$", " not now$" }) do
+        for _, button in ipairs(buttons()) do
+            if tostring(button):find(ending) then return tap(button) end
+        end
+    end
+    error("the menu shows no way back: " .. table.concat((function()
+        local names = {}
+        for index, button in ipairs(buttons()) do names[index] = tostring(button) end
+        return names
+    end)(), ", "))
+end
+
+-- Walks back to the menu's home page by the game's own ways: the levels' buttons and flow, the pages' back
+-- buttons and the adverts' end.
 local function walkHome(what)
     releaseAll()
     local started = played
-    while scene() ~= "Mainmenu" do
+    while not atHome() do
         if played - started > homingLimit then
-            error(("%s: no way back to the menu from %s within %d s"):format(what, scene(), homingLimit))
+            error(("%s: no way back to the menu's home from %s within %d s"):format(what, scene(), homingLimit))
         end
         if advert() then finish_advert(false) end
-        tap("LinkScene", "MENU_ACTION_GotoPage", "Mainmenu")
+        if scene() == "Mainmenu" then
+            tapBack()
+        else
+            tap("LinkScene", "MENU_ACTION_GotoPage", "Mainmenu")
+        end
         pass(0.25)
     end
 end
 
+-- Enough coins to buy things, which is where a wallet could go wrong.
+store("SavedCash", math.random(0, 60) * 1000)
 pass(0)
 local nextHoming = homingEvery
 while played < minutes * 60 do
@@ -151,14 +194,26 @@ while played < minutes * 60 do
         nextHoming = played + homingEvery
     end
 end
+-- A scene that chance did not reach is visited by its own button, or by a new start for the intro.
+for _, name in ipairs(scenes) do
+    if not visited[name] then
+        walkHome("before a visit to " .. name)
+        note("visit " .. name)
+        if name == "Intro" then
+            restart()
+        else
+            check.equal(tap("LinkScene", "MENU_ACTION_GotoPage", name), true, "the menu's way to " .. name)
+            see()
+        end
+        pass(2)
+        check.equal(visited[name], true, name .. " visited")
+    end
+end
 walkHome("at the end")
 checkState("at the end")
 if record then record:close() end
 
-local missing = {}
-for _, name in ipairs(scenes) do
-    if not visited[name] then missing[#missing + 1] = name end
-end
-print(("%d moves in %.0f s of play, seed %d; scenes not seen: %s"):format(moves, played, seed,
-    #missing == 0 and "none" or table.concat(missing, ", ")))
-if minutes >= 1.5 then check.equal(#missing, 0, "every scene seen: " .. table.concat(missing, ", ")) end
+local keys = 0
+for _ in pairs(save_contents()) do keys = keys + 1 end
+print(("%d moves in %.0f s of play, seed %d; %d coins and %d keys in the save"):format(moves, played, seed,
+    get("GobalCash", "TotalCash"), keys))

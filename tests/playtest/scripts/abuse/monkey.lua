@@ -55,6 +55,12 @@ local function checkState(what)
     check.equal(wallet >= 0 and stored("SavedCash") >= 0, true, ("%s: the wallet holds %d"):format(what, wallet))
 end
 
+local function namesOf(buttonList)
+    local names = {}
+    for index, button in ipairs(buttonList) do names[index] = tostring(button) end
+    return table.concat(names, ", ")
+end
+
 local function tapAnyButton()
     local shown = buttons()
     if #shown == 0 then return end
@@ -69,11 +75,7 @@ local function tapSeveral()
     if #shown < 2 then return end
     local chosen = {}
     for index = 1, math.random(2, 3) do chosen[index] = shown[math.random(#shown)] end
-    note("tap together " .. table.concat((function()
-        local names = {}
-        for index, button in ipairs(chosen) do names[index] = tostring(button) end
-        return names
-    end)(), ", "))
+    note("tap together " .. namesOf(chosen))
     tap_together(table.unpack(chosen))
 end
 
@@ -153,11 +155,7 @@ local function tapBack()
             if tostring(button):find(ending) then return tap(button) end
         end
     end
-    error("the menu shows no way back: " .. table.concat((function()
-        local names = {}
-        for index, button in ipairs(buttons()) do names[index] = tostring(button) end
-        return names
-    end)(), ", "))
+    error("the menu shows no way back: " .. namesOf(buttons()))
 end
 
 -- Walks back to the menu's home page by the game's own ways: the levels' buttons and flow, the pages' back

@@ -5,7 +5,7 @@
 # CI kills it 20 times. HOLDOUT_KILL_ROUNDS sets another number, and HOLDOUT_KILL_SEED the seed of the moments:
 #   HOLDOUT_KILL_ROUNDS=200 bash tests/programs/killed_purchases_stay_whole_test.sh build/release/bin
 set -u
-bin=$1
+bin=$(cd "$1" && pwd)
 rounds=${HOLDOUT_KILL_ROUNDS:-20}
 RANDOM=${HOLDOUT_KILL_SEED:-1}
 coins=2000000

@@ -2,7 +2,7 @@
 # The same seed and script give the same game, bit for bit: every object's pose, every described field, the
 # statics and the save, in two processes; another seed gives another game.
 set -u
-bin=$1
+bin=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -113,14 +113,14 @@ std::vector<Mangling> manglings(const std::string& source, unsigned seed) {
 local top = { name = "Deep" }
 scene[#scene + 1] = top
 for _ = 1, 100000 do local child = { name = "Deep" } top[1] = child top = child end)"),
-                   "nested too deeply"});
+                   "nested more than 100 deep"});
     all.push_back({"a deep field", changedAfterwards(source, R"(
 local value = {}
 for _ = 1, 100000 do value = { value } end
 local components = {}
 walk(scene, function(t) if isComponent(t) then components[#components + 1] = t end end)
 for _, component in ipairs(components) do component.Deep = value end)"),
-                   "nested too deeply"});
+                   "nested more than 100 deep"});
     all.push_back({"a huge list", changedAfterwards(source, R"(
 for index = 1, 2000000 do scene[#scene + 1] = { name = "Crate" } end)"),
                    "not enough memory"});
@@ -153,7 +153,10 @@ TEST_P(MangledScene, FailsWithTheFileOrLoads) {
         try {
             game().stage().loadSource(name, mangling.source);
         } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), AllOf(HasSubstr(name + ".lua"), HasSubstr(mangling.error)));
+            // One line that a player can read to its end.
+            const std::string message = error.what();
+            EXPECT_THAT(message, AllOf(HasSubstr(name + ".lua"), HasSubstr(mangling.error),
+                                       testing::Not(HasSubstr("\n")), testing::SizeIs(testing::Le(400U))));
             EXPECT_EQ(scene().name(), "Test");
             continue;
         }

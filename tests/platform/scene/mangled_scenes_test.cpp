@@ -102,6 +102,7 @@ struct Mangling {
 std::vector<Mangling> manglings(const std::string& source, unsigned seed) {
     std::mt19937 random(seed);
     std::vector<Mangling> all;
+    all.reserve(20);
     for (int cut = 0; cut < 3; ++cut) all.push_back({"truncated", truncated(source, random()), ""});
     for (const int count : {1, 4, 32}) all.push_back({"flipped", flipped(source, random, count), ""});
     for (int pick = 0; pick < 3; ++pick) {
@@ -141,15 +142,11 @@ end))"),
 
 /// Each shipped scene file, mangled in many ways, either loads and runs or fails with an error that names the
 /// file; the scene before it stays.
-class MangledScene : public GameTest, public testing::WithParamInterface<const char*> {};
-
-TEST_P(MangledScene, FailsWithTheFileOrLoads) {
-    const std::string name = GetParam();
-    const std::string source = readSceneFile(Options::shippedScenes(), name + ".lua");
-    load("return { { name = 'Before' } }");
-
-    for (const Mangling& mangling : manglings(source, static_cast<unsigned>(source.size()))) {
+class MangledScene : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    void tryLoading(const std::string& name, const Mangling& mangling) {
         SCOPED_TRACE(mangling.name);
+        load("return { { name = 'Before' } }");
         try {
             game().stage().loadSource(name, mangling.source);
         } catch (const DataError& error) {
@@ -158,12 +155,19 @@ TEST_P(MangledScene, FailsWithTheFileOrLoads) {
             EXPECT_THAT(message, AllOf(HasSubstr(name + ".lua"), HasSubstr(mangling.error),
                                        testing::Not(HasSubstr("\n")), testing::SizeIs(testing::Le(400U))));
             EXPECT_EQ(scene().name(), "Test");
-            continue;
+            return;
         }
         EXPECT_THAT(mangling.error, testing::IsEmpty()) << "it loaded";
         for (int i = 0; i < 3; ++i) frame();
         takeLog();
-        load("return { { name = 'Before' } }");
+    }
+};
+
+TEST_P(MangledScene, FailsWithTheFileOrLoads) {
+    const std::string name = GetParam();
+    const std::string source = readSceneFile(Options::shippedScenes(), name + ".lua");
+    for (const Mangling& mangling : manglings(source, static_cast<unsigned>(source.size()))) {
+        tryLoading(name, mangling);
     }
 }
 

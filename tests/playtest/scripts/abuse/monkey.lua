@@ -48,11 +48,15 @@ local function pass(seconds)
     end
 end
 
+local function checkWallet(what)
+    local wallet = get("GobalCash", "TotalCash")
+    check.equal(wallet >= 0 and stored("SavedCash") >= 0, true, ("%s: the wallet holds %d"):format(what, wallet))
+end
+
 local function checkState(what)
     if record then record:write("== ", what, "\n", state()) end
     check.no_errors(what)
-    local wallet = get("GobalCash", "TotalCash")
-    check.equal(wallet >= 0 and stored("SavedCash") >= 0, true, ("%s: the wallet holds %d"):format(what, wallet))
+    checkWallet(what)
 end
 
 local function namesOf(buttonList)
@@ -184,6 +188,7 @@ local nextHoming = homingEvery
 while played < minutes * 60 do
     randomMove()
     see()  -- a tap's last frame may have loaded a scene that leaves at its first
+    checkWallet(("move %d"):format(moves))
     pass(math.random(0, 20) / 60)
     if played >= nextHoming then
         checkState(("after %.0f s"):format(played))

@@ -1,7 +1,7 @@
--- A player who presses anything: taps any button on show, holds any action at any value, ends adverts at any
--- moment, moves the wall clock and changes scenes by their own buttons and flow. Nothing crashes or logs an
--- error, the wallet never goes below 0, and every so often the way back to the menu is walked to show that
--- there is one.
+-- A player who presses anything: taps any button on show, with one finger or several, holds any action at any
+-- value, puts fingers anywhere on the screen, ends adverts at any moment, moves the wall clock and changes
+-- scenes by their own buttons and flow. Nothing crashes or logs an error, the wallet never goes below 0, and
+-- every so often the way back to the menu's home page is walked to show that there is one.
 --
 -- CI plays a minute and a half. The long run plays as many minutes as HOLDOUT_MONKEY_MINUTES says, from the
 -- seed in HOLDOUT_MONKEY_SEED:
@@ -83,6 +83,19 @@ local function tapSeveral()
     tap_together(table.unpack(chosen))
 end
 
+-- Fingers anywhere on the screen, as on a phone: each goes down, wanders and is lifted again.
+local width, height = 1280, 720
+local fingers = {}
+
+local function moveAnyFinger()
+    local index = math.random(0, 2)
+    local x, y = math.random(0, width), math.random(0, height)
+    local phase = not fingers[index] and "down" or (math.random() < 0.5 and "move" or "up")
+    note(("finger %d %s at %d %d"):format(index, phase, x, y))
+    finger(index, phase, x, y)
+    fingers[index] = phase ~= "up" or nil
+end
+
 local function holdAnyAction()
     local action = actions[math.random(#actions)]
     local x, y = 0, 0
@@ -96,6 +109,10 @@ end
 local function releaseAll()
     for action in pairs(held) do hold(action, 0, 0) end
     held = {}
+    for index = 0, 2 do
+        if fingers[index] then finger(index, "up", width / 2, height / 2) end
+    end
+    fingers = {}
 end
 
 -- Ends a full-screen advert, watched or not, at whatever moment this is.
@@ -128,8 +145,10 @@ local function randomMove()
         tapAnyButton()
     elseif roll < 0.45 then
         tapSeveral()
-    elseif roll < 0.75 then
+    elseif roll < 0.65 then
         holdAnyAction()
+    elseif roll < 0.75 then
+        moveAnyFinger()
     elseif roll < 0.85 then
         endAdvert()
     elseif roll < 0.9 then

@@ -31,6 +31,7 @@ void Input::claimMouse(MouseUse use) {
 void Input::setTaken(bool taken) {
     if (taken == taken_) return;
     taken_ = taken;
+    if (taken) ++timesTaken_;
     dropEvents();
 }
 

@@ -74,6 +74,9 @@ public:
     /// A full-screen advert takes the input: actions go idle and the mouse is free. Either change drops this
     /// frame's events, so that one click never reaches both the advert and the scene.
     void setTaken(bool taken);
+    /// How many times an advert has taken the input: a scene that sees this change knows that the lifts of
+    /// its pointers went elsewhere.
+    int timesTaken() const { return timesTaken_; }
 
     // Feeding.
 
@@ -127,6 +130,7 @@ private:
     bool escaped_ = false;
     bool clicked_ = false;
     bool taken_ = false;
+    int timesTaken_ = 0;
     bool touchInUse_ = false;
     bool focused_ = true;
 };

@@ -1,12 +1,18 @@
 #include "platform/ui/interface.h"
 
+#include <utility>
+
 #include "platform/ui/button.h"
 #include "platform/ui/painter.h"
 
 namespace holdout {
 
 Interface::Interface(Scene& scene)
-    : input_(scene.services().get<Input>()), viewport_(input_), pointers_(stack_), focus_(stack_) {}
+    : input_(scene.services().get<Input>()),
+      viewport_(input_),
+      pointers_(stack_),
+      focus_(stack_),
+      timesTaken_(input_.timesTaken()) {}
 
 void Interface::draw(DrawList& list) {
     Painter painter(list, viewport_.pixelsPerUnit());
@@ -16,6 +22,8 @@ void Interface::draw(DrawList& list) {
 }
 
 void Interface::beginFrame() {
+    // The fingers and the mouse that were down when an advert took the input were lifted over the advert.
+    if (std::exchange(timesTaken_, input_.timesTaken()) != input_.timesTaken()) pointers_.cancelAll();
     // By index, since a press that opens an advert drops the rest of the frame's events.
     for (std::size_t i = 0; i < input_.pointerEvents().size(); ++i) {
         PointerEvent event = input_.pointerEvents()[i];

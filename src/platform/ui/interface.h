@@ -32,6 +32,7 @@ private:
     WidgetStack stack_;
     Pointers pointers_;
     Focus focus_;
+    int timesTaken_;  ///< Of the input by an advert, when this last saw it.
 };
 
 }  // namespace holdout

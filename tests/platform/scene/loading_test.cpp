@@ -90,6 +90,26 @@ TEST_F(Loading, AFaultyFileSaysWhereAndTheCurrentSceneStays) {
     EXPECT_TRUE(takeCalls().empty());
 }
 
+TEST_F(Loading, ADeepTableNamesOnlyTheOutermostAndInnermostTables) {
+    const std::string deep = R"(
+        local t = {}
+        for _ = 1, 1000 do t = { t } end
+        return { { name = 'Box', { 'Probe', count = t } } })";
+    EXPECT_THAT([&] { load(deep); },
+                testing::ThrowsMessage<DataError>(testing::StrEq(
+                    "Test.lua: {}: Box: Probe: {}: {}: {}: ...: {}: {}: {}: {}: {}: tables are nested more "
+                    "than 100 deep")));
+    // Shallow enough to be named all through.
+    load("return { { name = 'Current', { 'Probe' } } }");
+    EXPECT_THAT(
+        [&] {
+            load("return { { name = 'A', { name = 'B', { name = 'C', { name = 'D', { 1, nil, 3 } } } } } }");
+        },
+        testing::ThrowsMessage<DataError>(
+            testing::StrEq("Test.lua: {}: A: B: C: D: {}: a list has a gap: one of "
+                           "its items is nil")));
+}
+
 TEST_F(Loading, AnUnknownSceneIsLoggedAndTheCurrentOneStays) {
     load("return {}");
     game().stage().requestLoad("Nowhere");

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "platform/input/input.h"
@@ -57,6 +58,14 @@ void defineInputFunctions(Script& script, HeadlessGame& game) {
     script.define("point", [&](Call& call) {
         game.service<Input>().addPointerEvent(
             {PointerEvent::Phase::Move, Vec2{call.number(1), call.number(2)}});
+    });
+    // A finger put down, moved or lifted at a point of the window, in pixels; the next frame sees it.
+    script.define("finger", [&](Call& call) {
+        constexpr auto phases = std::to_array<std::string_view>({"down", "move", "up"});
+        const auto phase = std::ranges::find(phases, call.text(2));
+        if (phase == phases.end()) throw std::invalid_argument("a finger goes \"down\", \"move\" or \"up\"");
+        game.service<Input>().addPointerEvent({static_cast<PointerEvent::Phase>(phase - phases.begin()),
+                                               Vec2{call.number(3), call.number(4)}, call.integer(1)});
     });
 }
 

@@ -54,6 +54,25 @@ void defineWidgetFunctions(Script& script, HeadlessGame& game) {
         point(game, PointerEvent::Phase::Down, at, 0);
         point(game, PointerEvent::Phase::Up, at, 0);
     });
+    // Fingers pressed on the centres of several buttons in one frame and lifted together in the next, as a
+    // touch screen allows; false, and no frame, if a player could not press one of them.
+    script.define("tap_together", [&](Call& call) {
+        const std::vector<Button*> pressable = pressableButtons(game);
+        std::vector<Vec2> centres;
+        for (int index = 1; index <= call.argumentCount(); ++index) {
+            const Button& button = partOf<Button>(call.object(index), "button");
+            if (std::ranges::count(pressable, &button) == 0) return call.give(false);
+            centres.push_back(button.area().center());
+        }
+        auto& input = game.service<Input>();
+        for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+            for (int finger = 0; finger < std::ssize(centres); ++finger) {
+                input.addPointerEvent({phase, Viewport(input).toPixels(centres[finger]), finger});
+            }
+            game.frame();
+        }
+        call.give(true);
+    });
     script.define("buttons", [&](Call& call) {
         const std::vector<Button*> buttons = pressableButtons(game);
         call.give(std::vector<Ref<Button>>(buttons.begin(), buttons.end()));

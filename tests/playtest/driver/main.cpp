@@ -15,6 +15,7 @@ int playtest(const CommandLine& line) {
     defineInterfaceFunctions(script);
     defineSceneFunctions(script);
     definePictureFunctions(script);
+    defineStateFunctions(script);
 
     if (!line.options.scene.empty()) game.game().stage().requireScene(line.options.scene);
     try {

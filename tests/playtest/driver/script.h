@@ -89,5 +89,6 @@ void definePhysicsFunctions(Script& script);
 void defineInterfaceFunctions(Script& script);
 void defineSceneFunctions(Script& script);
 void definePictureFunctions(Script& script);
+void defineStateFunctions(Script& script);
 
 }  // namespace holdout

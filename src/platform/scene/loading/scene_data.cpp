@@ -13,6 +13,8 @@ namespace holdout {
 namespace {
 
 constexpr int deepestNesting = 100;
+constexpr int namedNesting =
+    6;  ///< Of the tables around a fault, only the outermost and innermost are named.
 constexpr std::size_t mostTextBytes = 64 << 20;
 
 /// Copies Lua values into memory of our own, each table once however often it is used.
@@ -57,7 +59,10 @@ private:
         const Table*& copy = place->second;
         if (!isNew && copy == nullptr) throw DataError("a table contains itself");
         if (!isNew) return copy;
-        if (++depth_ > deepestNesting) throw DataError("tables are nested too deeply");
+        const int depth = ++depth_;
+        if (depth > deepestNesting) {
+            throw DataError(fmt::format("tables are nested more than {} deep", deepestNesting));
+        }
 
         const std::size_t firstItem = items_.size();
         const std::size_t firstEntry = entries_.size();
@@ -65,7 +70,10 @@ private:
             gatherContents();
             copy = memory_.new_object<Table>(Table{takeItems(firstItem), takeEntries(firstEntry)});
         } catch (const DataError& error) {
-            throw DataError(whereabouts(), error);
+            // depth_ is still that of the innermost table, where the fault is.
+            if (depth <= namedNesting || depth > depth_ - namedNesting) throw DataError(whereabouts(), error);
+            if (depth == namedNesting + 1) throw DataError("...", error);
+            throw;
         }
         --depth_;
         return copy;

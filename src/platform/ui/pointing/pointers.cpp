@@ -1,6 +1,7 @@
 #include "platform/ui/pointing/pointers.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/widget_stack.h"
 
@@ -43,12 +44,16 @@ void Pointers::refresh() {
     hovered_ = mouse_ ? stack_.topAt(*mouse_, false) : nullptr;
 }
 
+void Pointers::cancelAll() {
+    for (const Hold& hold : std::exchange(holds_, {})) send(hold.widget, Gesture::Cancel);
+}
+
 bool Pointers::isMouseBusy() const {
     return hovered_ || std::ranges::count(holds_, PointerEvent::mouse, &Hold::pointer) > 0;
 }
 
 void Pointers::press(const PointerEvent& event) {
-    // Its last lift may have gone to an advert.
+    // A pointer that goes down again was lifted where this did not hear of it.
     send(letGo(event.pointer), Gesture::Cancel);
 
     const Ref<Widget> widget = stack_.topAt(event.position, event.isTouch());

@@ -19,6 +19,8 @@ public:
     void handle(const PointerEvent& event);
     /// Cancels the presses of widgets that have been hidden or blocked, and finds what the mouse is over.
     void refresh();
+    /// Cancels every press under way, whose lift will not come here.
+    void cancelAll();
     /// Nothing is hovered until the mouse moves again.
     void forgetMouse() { mouse_.reset(); }
 

@@ -44,12 +44,16 @@ void menu_frame(benchmark::State& state) {
 }
 BENCHMARK(menu_frame)->Unit(benchmark::kMicrosecond);
 
-/// The menu from its file to the end of its first frame.
+/// The menu from its file to the end of its first frame. The scene before it is put away untimed: taking it
+/// down is that scene's cost, not the menu's.
 void menu_load(benchmark::State& state) {
     HeadlessGame game;
     for ([[maybe_unused]] auto each : state) {
         game.loadScene("Mainmenu");
         game.frame();
+        state.PauseTiming();
+        game.load("return {}");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(menu_load)->Unit(benchmark::kMillisecond);

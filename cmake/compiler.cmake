@@ -5,6 +5,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
+# A fused multiply-add rounds once where the plain sum rounds twice. The phone's processor has one and this
+# machine's baseline does not, so without this the same seed would play out differently on the two.
+add_compile_options(-ffp-contract=off)
 
 option(HOLDOUT_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(HOLDOUT_SANITIZE)

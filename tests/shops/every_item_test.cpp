@@ -6,7 +6,6 @@
 namespace holdout {
 namespace {
 
-using testing::Pair;
 using testing::UnorderedElementsAreArray;
 
 /// One item for sale, with its names, keys and figures as the player's save and the scene know them.

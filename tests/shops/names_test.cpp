@@ -292,6 +292,7 @@ protected:
     template <class Members>
     std::vector<std::string> namesIn(const Members& members) const {
         std::vector<std::string> names;
+        names.reserve(members.size());
         for (const auto& [name, member] : members) names.push_back(name);
         return names;
     }

@@ -9,7 +9,6 @@ namespace holdout {
 namespace {
 
 using Shops = MenuShops;
-using testing::IsEmpty;
 using testing::Pair;
 using testing::UnorderedElementsAre;
 

@@ -54,7 +54,8 @@ float angleBetween(const Vec3& a, const Vec3& b) {
     const Vec3 first = directionOf(a);
     const Vec3 second = directionOf(b);
     if (first == Vec3(0) || second == Vec3(0)) return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(first, second), -1.0F, 1.0F)));
+    // From the sine as well as the cosine: near 1 a float cosine steps by 0.02 degrees at a time.
+    return glm::degrees(std::atan2(glm::length(glm::cross(first, second)), glm::dot(first, second)));
 }
 
 Quat rotationAbout(const Vec3& axis, float degrees) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/core/maths.h"
@@ -9,7 +10,7 @@ namespace holdout {
 /// A colour as a vertex holds it: a byte for each channel, red in the lowest.
 inline std::uint32_t packed(const Color& color) {
     const auto byte = [](float channel) {
-        return channel > 0 ? std::uint32_t(clamp01(channel) * 255 + 0.5F) : 0;
+        return channel > 0 ? static_cast<std::uint32_t>(std::lround(clamp01(channel) * 255)) : 0;
     };
     return byte(color.r) | byte(color.g) << 8 | byte(color.b) << 16 | byte(color.a) << 24;
 }

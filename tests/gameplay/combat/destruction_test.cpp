@@ -11,7 +11,6 @@ namespace {
 
 using Zavtor::DestructibleSystem::DestructibleBodyBom;
 using Zavtor::DestructibleSystem::DestructibleObject;
-using Zavtor::DestructibleSystem::DestructibleObject1;
 using Zavtor::PhysicsScripts::ExplosionBom;
 
 /// A crate of `class` at the origin with a broken copy tagged "Broken", and whatever a test adds.

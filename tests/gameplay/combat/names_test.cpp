@@ -113,6 +113,7 @@ protected:
     template <class Members>
     static std::vector<std::string> namesIn(const Members& members) {
         std::vector<std::string> names;
+        names.reserve(members.size());
         for (const auto& [name, member] : members) names.push_back(name);
         return names;
     }

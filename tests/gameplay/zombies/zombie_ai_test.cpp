@@ -181,15 +181,17 @@ TEST_F(Hunting, ADeadZombieSwitchesItsBrainOffForGood) {
 TEST_F(Hunting, ACrowdOfHuntersSurroundsThePlayerWithoutPilingUp) {
     std::string crowd;
     for (int i = 0; i < 12; ++i) {
+        const int row = i / 4;
         crowd += fmt::format(R"(zombie {{ name = "Hunter {}", position = {{ {}, 0, {} }}, brain = {{
             SensorLayerMask = {{ layers.player, layers.world }}, AttackAtDistance = 1.8,
             FieldOfView = {{ Radius = 40, Angle = 360 }} }} }},)",
-                             i, (i % 4) * 0.3F - 6, 12 + (i / 4) * 0.3F);
+                             i, (i % 4) * 0.3F - 6, 12 + row * 0.3F);
     }
     buildHunt("{ 0, 0, 0 }", "{ 20, 0, 20 }", "FieldOfView = { Radius = 60, Angle = 360 }", crowd + "false");
     component<Health>("Player").setTakesDamage(false);
     wait(12);
     std::vector<Vec3> places;
+    places.reserve(12);
     for (int i = 0; i < 12; ++i) places.push_back(position(fmt::format("Hunter {}", i)));
     for (std::size_t i = 0; i < places.size(); ++i) {
         EXPECT_LT(glm::distance(places[i], position("Player")), 2.6F) << "hunter " << i << " has come";

@@ -39,6 +39,14 @@ TEST(Rotations, TurnsTakeTheShorterWay) {
     EXPECT_TRUE(isNear(halfway * worldForward, worldForward));
 }
 
+TEST(Rotations, AnglesBetweenDirectionsAreExactNearNoneAndNearHalfATurn) {
+    EXPECT_NEAR(angleBetween(worldUp, rotationAbout(worldForward, 0.001F) * worldUp), 0.001F, 1e-4F);
+    EXPECT_NEAR(angleBetween(worldUp, rotationAbout(worldForward, 179.999F) * worldUp), 179.999F, 1e-3F);
+    EXPECT_NEAR(angleBetween({2, 0, 0}, {1, 1, 0}), 45, 1e-4F);
+    EXPECT_EQ(angleBetween(worldUp, worldUp), 0);
+    EXPECT_EQ(angleBetween(worldUp, Vec3(0)), 0);
+}
+
 TEST(Saturation, StopsAtTheLimits) {
     EXPECT_EQ(saturatingAdd(INT_MAX - 1, 5), INT_MAX);
     EXPECT_EQ(saturatingAdd(INT_MIN, -1), INT_MIN);

@@ -14,6 +14,7 @@ using Queries = OnAFloor;
 
 std::vector<std::string> namesOf(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) names.push_back(collider->object().name());
     return names;
 }

@@ -64,7 +64,7 @@ private:
 };
 
 Rgb colorAt(const Picture& picture, IVec2 at) {
-    const std::uint32_t pixel = picture.pixels.at(static_cast<std::size_t>(at.y * picture.width + at.x));
+    const std::uint32_t pixel = picture.pixels.at(static_cast<std::size_t>(at.y) * picture.width + at.x);
     return {int(pixel & 0xFF), int(pixel >> 8 & 0xFF), int(pixel >> 16 & 0xFF)};
 }
 

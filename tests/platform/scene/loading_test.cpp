@@ -84,7 +84,9 @@ TEST_F(Loading, AFaultyFileSaysWhereAndTheCurrentSceneStays) {
     load("return { { name = 'Current', { 'Probe' } } }");
     takeCalls();
     for (const auto& [source, message] : faults) {
-        EXPECT_THAT([&] { load(source); }, testing::ThrowsMessage<DataError>(HasSubstr(message))) << source;
+        // Named again, because the compiler behind clang-tidy cannot capture a structured binding.
+        const auto loading = [this, &source = source] { load(source); };
+        EXPECT_THAT(loading, testing::ThrowsMessage<DataError>(HasSubstr(message))) << source;
     }
     EXPECT_TRUE(object("Current").isShown());
     EXPECT_TRUE(takeCalls().empty());

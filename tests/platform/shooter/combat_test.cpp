@@ -34,7 +34,7 @@ class Fighting : public ShooterTest {
 protected:
     void SetUp() override { game().registry().add<Deaths>("Deaths"); }
 
-    void buildFight(std::string_view items, std::vector<std::pair<std::string, std::string>> dummies,
+    void buildFight(std::string_view items, const std::vector<std::pair<std::string, std::string>>& dummies,
                     std::string_view scenery = "false") {
         std::string objects = fmt::format(R"(rig.player {{ position = {{ 0, 0, 0 }}, items = {{ {} }} }},
             {{ name = "Deaths", {{ "Deaths" }} }}, {})",

@@ -167,7 +167,8 @@ std::vector<Ref<Component>> instancesOf(Game& game, std::string_view className, 
             if (info.isInstance(*component)) matches.emplace_back(*component);
         }
     });
-    std::ranges::stable_partition(matches, [](const auto& match) { return match->object().isShown(); });
+    std::stable_partition(matches.begin(), matches.end(),
+                          [](const auto& match) { return match->object().isShown(); });
     return matches;
 }
 

@@ -48,8 +48,8 @@ void ContactTracker::update(BulletWorld& world) {
     }
 
     std::ranges::stable_sort(current_, {}, &Contact::key);
-    const auto repeats = std::ranges::unique(current_, {}, &Contact::key);
-    current_.erase(repeats.begin(), repeats.end());
+    const auto sameKey = [](const Contact& a, const Contact& b) { return a.key == b.key; };
+    current_.erase(std::unique(current_.begin(), current_.end(), sameKey), current_.end());
     raiseEvents();
 }
 

@@ -53,7 +53,8 @@ private:
         std::string_view text;
         Node node;
 
-        auto operator<=>(const Name& other) const = default;
+        // The check reads the zero that a defaulted comparison is measured against as a null pointer.
+        auto operator<=>(const Name& other) const = default;  // NOLINT(modernize-use-nullptr)
     };
 
     Place nearest(std::string_view name, Node from) const;

@@ -226,7 +226,7 @@ end
 
 local function trailButtons()
     local screen = practice.trailScreen {}
-    screen[1].top = 300
+    screen[1].top = 150  -- under the display's health, above where a touch stick comes up
     return ui.canvas { name = "Trail Controls", order = -1, screen }
 end
 

@@ -87,7 +87,7 @@ end
 
 -- The area in which a script puts up buttons of its own, frame by frame.
 function ui.immediateButtons(fields)
-    fields.prototype = ui.button { size = 15 }
+    fields.prototype = ui.button { size = 13 }
     return object("ImmediateButtons", fields)
 end
 

@@ -26,6 +26,13 @@ local function timedOut(level, seconds, roam, reach)
     check.equal(scene(), "Mainmenu", level .. ": back in the menu")
 end
 
+-- A player who has bought every character level, so that the dead wear the bot down but never end the try
+-- before the clock does, on any processor: the menu's restorer hands the levels' hit points to the missions.
+local prices = { 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000 }
+for level, price in ipairs(prices) do store("Level" .. level, price) end
+load_scene("Mainmenu")
+wait(1)
+
 -- In the depot it fights off the dead and never looks for a supply, in sportswear, so that the rig that the
 -- time-out takes out of the fight is the second one.
 store("Clothes", 131)

@@ -36,8 +36,14 @@ std::vector<Select_Clothing::Tab> Select_Clothing::tabs() const {
 }
 
 void Select_Clothing::open(const Ref<Object>& page) {
+    // In the order of the fields, the armor's page last: a page left unset stops the tab after those before
+    // it.
+    std::vector<const Ref<Object>*> pages{&Hair_Menu, &Eyes_Menu, &Cloting_Menu, &Helmet_Menu};
+    for (const Ref<Object>& each : Accessories_Menu) pages.push_back(&each);
+    pages.push_back(&Armor_Menu);
+    for (const Ref<Object>* each : pages) (*each)->setActive(each == &page);
+
     const std::vector<Tab> all = tabs();
-    for (const Tab& tab : all) (*tab.page)->setActive(tab.page == &page);
 
     const Tab& opened = *std::ranges::find(all, &page, &Tab::page);
     opened.preview->showFirstItem();

@@ -6,6 +6,7 @@
 #include "wardrobe/outfits/outfit_controls.h"
 #include "wardrobe/slots/eyes.h"
 #include "wardrobe/slots/helmet.h"
+#include "wardrobe/tabs.h"
 
 namespace holdout {
 namespace {
@@ -144,6 +145,27 @@ TEST_F(WardrobeScene, AnEmptyCarouselSaysWhichItIsAndSwitchesNothing) {
                                                             testing::HasSubstr("Browser"))));
     EXPECT_TRUE(object("Page").isActive());
     EXPECT_EQ(_SelectionOption_Eyes::instance->selectSystemBuy, 0);
+}
+
+// A tab that a scene left without its page stops there, after the pages before it in the order of the
+// fields: the six accessory pages come before the armor's.
+TEST_F(WardrobeScene, APageThatIsMissingStopsTheTabAfterThePagesBeforeIt) {
+    load(R"(return {
+        { name = "Tabs", { "AudioSource" }, { "Select_Clothing", Hair_Menu = "Hair", Eyes_Menu = "Eyes",
+            Cloting_Menu = "Outfit", Helmet_Menu = "Helmet", Accessories1_Menu = "Ears", Accessories2_Menu = "Neck",
+            Accessories3_Menu = "Face", Accessories4_Menu = "Back", Accessories5_Menu = "Skin",
+            Accessories6_Menu = "Hands" } },
+        { name = "Hair" }, { name = "Eyes" }, { name = "Outfit" }, { name = "Helmet" }, { name = "Ears" },
+        { name = "Neck" }, { name = "Face" }, { name = "Back" }, { name = "Skin" },
+        { name = "Hands", active = false },
+    })");
+    frame();
+    auto& tabs = component<Select_Clothing>("Tabs");
+    tabs.guarded([&] { tabs.Select_Accessories(6); });
+    EXPECT_THAT(takeLog(), testing::Contains(testing::HasSubstr("error")));
+    EXPECT_TRUE(object("Hands").isActive());
+    EXPECT_FALSE(object("Hair").isActive());
+    EXPECT_FALSE(object("Back").isActive());
 }
 
 }  // namespace

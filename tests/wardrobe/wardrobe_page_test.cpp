@@ -168,5 +168,25 @@ TEST_F(WardrobeScene, APageThatIsMissingStopsTheTabAfterThePagesBeforeIt) {
     EXPECT_FALSE(object("Back").isActive());
 }
 
+// A full refresh switches a piece's mark, model and display before its buttons, so a model that a scene left
+// unset stops it with the wear button still offered.
+TEST_F(WardrobeScene, AnArmorPieceWithoutItsModelStopsBeforeItsButtons) {
+    store().writeInt("_Armor", 1);
+    load(R"(return {
+        { name = "Totals", { "Status_plus", Status_text = "Hit points", Atmot_text = "Armor points" } },
+        { name = "Hit points", { "Label" } }, { name = "Armor points", { "Label" } },
+        { name = "Armor", { "Armor_Choice", MarkArmor = "Mark", Armor_Main = "Display", Armor_ON = "Wear",
+            Armor_OFF = "Take off" } },
+        { name = "Mark", active = false }, { name = "Display", active = false }, { name = "Wear" },
+        { name = "Take off", active = false },
+    })");
+    frame();
+    EXPECT_THAT(takeLog(), testing::Contains(testing::HasSubstr("Armor_Choice")));
+    EXPECT_TRUE(object("Mark").isActive());
+    EXPECT_FALSE(object("Display").isActive());
+    EXPECT_TRUE(object("Wear").isActive());
+    EXPECT_FALSE(object("Take off").isActive());
+}
+
 }  // namespace
 }  // namespace holdout

@@ -39,9 +39,9 @@ std::array<Armor_Choice::Piece, 3> Armor_Choice::pieces() {
     }};
 }
 
-std::optional<bool> Armor_Choice::showState(const Piece& piece) {
+void Armor_Choice::showState(const Piece& piece, bool withModel) {
     const std::optional<int> number = piece.choice.stored(service<Store>(), piece.lastRead);
-    if (!number) return std::nullopt;
+    if (!number) return;
 
     const Option& option = piece.choice.option(*number);
     Status_plus& status = *Status_plus::instance;
@@ -52,18 +52,16 @@ std::optional<bool> Armor_Choice::showState(const Piece& piece) {
 
     const bool isWorn = *number == worn;
     piece.mark->setActive(isWorn);
+    if (withModel) {
+        piece.model->setActive(isWorn);
+        piece.display->setActive(isWorn);
+    }
     piece.wearButton->setActive(!isWorn);
     piece.takeOffButton->setActive(isWorn);
-    return isWorn;
 }
 
 void Armor_Choice::refresh() {
-    for (const Piece& piece : pieces()) {
-        if (const std::optional<bool> isWorn = showState(piece)) {
-            piece.model->setActive(*isWorn);
-            piece.display->setActive(*isWorn);
-        }
-    }
+    for (const Piece& piece : pieces()) showState(piece, true);
 }
 
 void Armor_Choice::showFirstItem() {
@@ -73,15 +71,15 @@ void Armor_Choice::showFirstItem() {
 }
 
 void Armor_Choice::Update_Armorbody() {
-    showState(pieces()[0]);
+    showState(pieces()[0], false);
 }
 
 void Armor_Choice::Update_Glove() {
-    showState(pieces()[1]);
+    showState(pieces()[1], false);
 }
 
 void Armor_Choice::Update_KeePads() {
-    showState(pieces()[2]);
+    showState(pieces()[2], false);
 }
 
 void Armor_Choice::describe(Description<Armor_Choice>& description) {

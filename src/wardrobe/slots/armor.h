@@ -36,8 +36,8 @@ private:
     struct Piece;
 
     std::array<Piece, 3> pieces();
-    /// Shows the piece's figures, mark and button, and tells whether it is worn, if the save says.
-    std::optional<bool> showState(const Piece& piece);
+    /// Shows what the save says of the piece: figures, mark, model and display if asked, then buttons.
+    void showState(const Piece& piece, bool withModel);
 };
 
 /// Puts each piece of armor on or takes it off.

@@ -100,8 +100,8 @@ local function vehicles()
     }
 end
 
--- To the east: crates for any bullet, barrels that blow up, and a barricade that only heavy rounds or a ram with
--- the armoured truck break; the truck counts as a heavy round.
+-- To the east: crates for any bullet, barrels that blow up, a barricade that only heavy rounds or a ram with the
+-- armoured truck break (the truck counts as a heavy round), and one for the player's shotgun.
 local function breakables()
     local truck = car { name = "Ram truck", position = { 24, 0, -4 }, color = palette.steel,
         tuning = { Engine = { TorqueForce = 1600 } } }
@@ -117,6 +117,8 @@ local function breakables()
         sign("RAM THE BARRICADE", { 29, 0, -1 }),
         truck,
         destructibles.barricade { name = "Barricade", position = { 24, 0, 14 } },
+        sign("SHOTGUN", { 36, 0, 2 }),
+        destructibles.barricade { name = "Shotgun barricade", position = { 36, 0, 10 } },
     }
 end
 
@@ -252,7 +254,7 @@ return {
     { name = "Range light", daylight },
     { name = "Ways", { "NavigationMesh", size = { size[1], 20, size[2] } } },
     ground(),
-    level.withAbilities(playable.build { position = start, yaw = 0 }, abilities()),
+    level.withAbilities(playable.build { position = start, yaw = 0, shotgun = true }, abilities()),
     { name = "Dressed figure", position = { -3.4, 0, 1.4 }, rotation = { 0, 190, 0 }, player({ colliders = true }) },
     mannequin(),
     display { objective = "PRACTICE GROUND",

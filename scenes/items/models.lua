@@ -20,6 +20,7 @@ end
 add("pistol", guns.pistol, "Pistol", { 0, 0.08, 0.21 }, { 0, 0.02, 0.07 }, 0.28)
 add("ump", guns.ump, "Rifle", { 0, 0.085, 0.42 }, { 0, 0, 0.08 }, 0.68)
 add("m4", guns.m4, "Rifle", { 0, 0.085, 0.62 }, { 0, 0.03, 0.17 }, 0.9)
+add("shotgun", guns.shotgun, "Rifle", { 0, 0.09, 0.745 }, { 0, 0.03, 0.2 }, 1.09)
 add("sniper", guns.sniper, "Rifle", { 0, 0.085, 0.88 }, { 0, 0.06, 0.29 }, 1.18)
 add("minigun", guns.minigun, "Heavy", { 0, -0.02, 0.88 }, { 0, -0.03, 0.42 }, 0.94)
 add("grenade", guns.grenade, "Throwable", { 0, 0, 0 }, { 0, 0.015, 0 }, 0.17)

@@ -6,6 +6,8 @@
 --   bonusHealth     extra hit points that this level gives, through "Zavtor.HP_ADD"
 --   died            bindings run once when the player dies
 --   aimAssist       true to turn the view a little toward a zombie under the crosshair
+--   shotgun         true to carry a shotgun as well, whose pellets break barricades: a practice ground's gun,
+--                   which no shop sells
 local character = require("character.player")
 local driver = require("vehicles.driver")
 local icons = require("ui.icons")
@@ -25,8 +27,9 @@ local function gun(model, fields)
     return items.gun(fields, { model.model, { name = "Muzzle", position = model.muzzle } })
 end
 
--- In the order that the next-item input goes through them. All but the pistol wait for the hand-off.
-local function arsenal()
+-- In the order that the next-item input goes through them. All but the pistol (and a practice shotgun) wait for
+-- the hand-off.
+local function arsenal(withShotgun)
     return {
         gun(models.pistol, { displayName = "Pistol", icon = icons.pistol }),
         gun(models.ump, { displayName = "Ump", icon = icons.ump, hold = "Rifle", automatic = true,
@@ -49,6 +52,9 @@ local function arsenal()
             windUpSeconds = 0.35, blowSeconds = 0.85, unlocked = false }, models.katana2.model),
         items.blade({ displayName = "Bat", icon = icons.bat, damage = 45, reach = 1.4, windUpSeconds = 0.18,
             blowSeconds = 0.55, unlocked = false }, models.bat.model),
+        withShotgun and gun(models.shotgun, { displayName = "Shotgun", icon = icons.sight, hold = "Rifle",
+            bulletTag = "BulletShotgun", pellets = 6, spread = 3, damage = 12, magazineSize = 6, totalBullets = 60,
+            shotsPerSecond = 1.5, reloadSeconds = 1.8, push = 2, sound = sounds.sniper }) or false,
     }
 end
 
@@ -97,7 +103,7 @@ function player.build(options)
     return {
         camera,
         { name = "Player",
-            character { isViewpoint = true, colliders = true, attached = function() return { RightGrip = arsenal() } end,
+            character { isViewpoint = true, colliders = true, attached = function() return { RightGrip = arsenal(options.shotgun) } end,
                 rig = wholePlayer },
         },
     }

@@ -67,6 +67,21 @@ guns.ump = {
     bar(0.048, -0.265, -0.24, 0.036, 0.135, metal),
 }
 
+-- A pump shotgun, for the practice ground: its pellets break what single rounds only scratch.
+guns.shotgun = {
+    { pistolGrip, color = dark },
+    trigger,
+    bar(0.075, -0.03, 0.17, 0.05, 0.07, metal),
+    bar(0.112, 0.0, 0.15, 0.026, 0.008, dark),
+    tube(0.09, 0.17, 0.74, 0.03, steel),
+    tube(0.058, 0.17, 0.64, 0.026, dark),
+    tube(0.058, 0.3, 0.47, 0.044, palette.wood),
+    ribs(4, 0.058, 0.32, 0.04, { 0.048, 0.05, 0.008 }, palette.brown),
+    tube(0.09, 0.72, 0.745, 0.036, dark),
+    prism({ -0.03, 0.11, -0.03, 0.035, -0.33, -0.03, -0.34, 0.075, -0.31, 0.1 }, 0.042, palette.wood),
+    bar(0.022, -0.345, -0.325, 0.046, 0.11, dark),
+}
+
 guns.m4 = {
     { pistolGrip, color = palette.khaki },
     trigger,

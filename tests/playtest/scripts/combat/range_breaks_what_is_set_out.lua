@@ -1,5 +1,6 @@
--- In the shipped "Range", by input actions alone: a pistol shot breaks a crate, and the barricade, which no pistol
--- breaks, gives way when the player drives the ram truck into it.
+-- In the shipped "Range", by input actions alone: a pistol shot breaks a crate; a barricade, which no pistol
+-- breaks, gives way to the shotgun's pellets; and the other gives way when the player drives the ram truck into
+-- it.
 local bot = require("bot")
 local check = require("check")
 local ground = require("vehicle_ground")
@@ -37,6 +38,30 @@ for _ = 1, 3 do
     wait(0.3)
 end
 check.equal(alive(barricade), true, "pistol rounds do not break the barricade")
+
+for _ = 1, 12 do
+    if text(named("Item Name")) == "Shotgun" then break end
+    hold("NextItem", 1)
+    wait(0.1)
+    hold("NextItem", 0)
+    wait(0.4)
+end
+check.equal(text(named("Item Name")), "Shotgun", "the practice shotgun in hand")
+local target = named("Shotgun barricade")
+local sx, _, sz = position(target)
+for _ = 1, 30 do
+    if bot.aimAt(sx, 0.7, sz) < 0.5 then break end
+    wait(0.05)
+end
+for _ = 1, 4 do
+    if not alive(target) then break end
+    hold("Fire", 1)
+    wait(0.1)
+    hold("Fire", 0)
+    wait(0.8)
+end
+check.eventually(1, function() return not alive(target) end, "the shotgun's pellets break a barricade")
+check.equal(alive(barricade), true, "and leave the other standing")
 
 ground.walk_to(21.5, -7)
 ground.walk_to(22.3, -4.2)

@@ -189,6 +189,26 @@ TEST_F(Shops, ALevelBoughtOffersTheNextAndRaisesTheHitPoints) {
     EXPECT_EQ(text("Hit points"), "1950");
 }
 
+TEST_F(Shops, TheHighestLevelOwnedDecidesTheOfferAndTheHitPointsWhateverTheLowerRecordsSay) {
+    // The hit points of levels 1 to 10, as the player is told them.
+    constexpr auto hitPoints = std::to_array({50, 100, 200, 300, 500, 600, 800, 1000, 1200, 1500});
+    store().writeInt("Level1", 3000);
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        store().writeInt(fmt::format("Level{}AD", level), level);
+        restart();
+        openMenu();
+        EXPECT_EQ(UnlockObject_Level::LevelType, level);
+        EXPECT_EQ(Status_plus::instance->Level_Hp, hitPoints.at(level - 1));
+        EXPECT_EQ(text("Hit points"),
+                  std::to_string(450 + hitPoints.at(level - 1)));  // With the free outfit's 50.
+        for (int offer = 1; offer <= 10; ++offer)
+            EXPECT_EQ(isActive(fmt::format("Buy_Level{}", offer)), offer == level + 1)
+                << "Buy_Level" << offer;
+        EXPECT_EQ(isActive("MaxLevel"), level == 10);
+    }
+}
+
 TEST_F(Shops, ARefusalOfAnOwnedArmorPieceBringsBackItsLockedLook) {
     give(15000);
     frame();

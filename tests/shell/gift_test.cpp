@@ -10,6 +10,9 @@
 namespace holdout {
 namespace {
 
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
 class Gift : public GameTest {
 protected:
     void SetUp() override {
@@ -26,6 +29,8 @@ TEST_F(Gift, PaysForAWatchedVideoOnlyAndThenWaitsAnHour) {
     tapGift();
     frame();
     ASSERT_EQ(adverts().fullScreen(), HouseAdverts::FullScreen::Rewarded);
+    EXPECT_THAT(takeLog(),
+                ElementsAre("info: Reward_Gift Clicked -> Time Expired: True", "info: Reward_Gift"));
     adverts().finish(true);
     frame();
     EXPECT_EQ(store().readInt("SavedCash"), 1000);
@@ -34,6 +39,9 @@ TEST_F(Gift, PaysForAWatchedVideoOnlyAndThenWaitsAnHour) {
     frame();
     EXPECT_EQ(adverts().fullScreen(), std::nullopt);
     EXPECT_EQ(store().readInt("SavedCash"), 1000);
+    // The time left follows at once, with the fraction of a second in seven digits.
+    EXPECT_THAT(takeLog(), ElementsAre("info: Reward_Gift Clicked -> Time Expired: False",
+                                       MatchesRegex(R"(info: Wait00:59:59\.[0-9]{7})")));
 }
 
 TEST_F(Gift, AVideoClosedEarlyPaysNothingAndTheNextTapTriesAgain) {

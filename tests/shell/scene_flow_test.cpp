@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "platform/adverts/house/house_adverts.h"
+#include "platform/core/game_time.h"
 #include "platform/scene/stage.h"
 #include "support/game_test.h"
 
@@ -11,6 +13,7 @@ namespace holdout {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using SceneFlow = GameTest;
@@ -57,6 +60,22 @@ TEST_F(SceneFlow, TheRandomMissionIsOneOfTheThreeAndEachComesUp) {
         seen.insert(scene().name());
     }
     EXPECT_THAT(seen, ElementsAre("Depot", "Downtown", "Stadium"));
+}
+
+TEST_F(SceneFlow, TheTitleMovesOnToTheNextSceneInBuildOrderAfterFiveSecondsOfGameTime) {
+    loadScene("Intro");
+    wait(1.1);
+    service<HouseAdverts>().finish(true);  // The app-open advert, which the game sits out.
+    service<GameTime>().setScale(0);
+    wait(10);
+    EXPECT_EQ(scene().name(), "Intro");
+    service<GameTime>().setScale(1);
+    wait(3.6);
+    EXPECT_EQ(scene().name(), "Intro");
+    takeLog();
+    wait(0.5);
+    EXPECT_EQ(scene().name(), "Mainmenu");
+    EXPECT_THAT(takeLog(), Contains("info: LOADING"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <array>
 
 #include "menu_shops.h"
 #include "shell/restorers/level_restorer.h"
@@ -186,6 +189,26 @@ TEST_F(Shops, ALevelBoughtOffersTheNextAndRaisesTheHitPoints) {
     EXPECT_EQ(text("Hit points"), "1950");
 }
 
+TEST_F(Shops, TheHighestLevelOwnedDecidesTheOfferAndTheHitPointsWhateverTheLowerRecordsSay) {
+    // The hit points of levels 1 to 10, as the player is told them.
+    constexpr auto hitPoints = std::to_array({50, 100, 200, 300, 500, 600, 800, 1000, 1200, 1500});
+    store().writeInt("Level1", 3000);
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        store().writeInt(fmt::format("Level{}AD", level), level);
+        restart();
+        openMenu();
+        EXPECT_EQ(UnlockObject_Level::LevelType, level);
+        EXPECT_EQ(Status_plus::instance->Level_Hp, hitPoints.at(level - 1));
+        EXPECT_EQ(text("Hit points"),
+                  std::to_string(450 + hitPoints.at(level - 1)));  // With the free outfit's 50.
+        for (int offer = 1; offer <= 10; ++offer)
+            EXPECT_EQ(isActive(fmt::format("Buy_Level{}", offer)), offer == level + 1)
+                << "Buy_Level" << offer;
+        EXPECT_EQ(isActive("MaxLevel"), level == 10);
+    }
+}
+
 TEST_F(Shops, ARefusalOfAnOwnedArmorPieceBringsBackItsLockedLook) {
     give(15000);
     frame();
@@ -207,6 +230,41 @@ TEST_F(Shops, AnEyeStyleUnlockedByVideosStaysAtTwo) {
     watch("RewardEyes3");
     EXPECT_EQ(stored("SavedCashEyes03AD"), 2);
     EXPECT_EQ(played("unlock"), 2);
+}
+
+TEST_F(Shops, ARecordThatMatchesNoPriceOrThresholdOfItsItemLeavesItForSale) {
+    struct Case {
+        std::string_view key;
+        int value;
+        std::string_view buyPanel;
+        std::string_view ownedLook;
+    };
+    // Between two prices, above the ladder, below it, and a threshold one off.
+    const auto cases = std::to_array<Case>({
+        {"Helmet2", 7500, "Helmet_Buy02", "Helmet_Use02"},
+        {"Helmet2", 16000, "Helmet_Buy02", "Helmet_Use02"},
+        {"Helmet1AD", 13, "Helmet_Buy01", "Helmet_Use01"},
+        {"Clothes12", 12000, "Clothes_Buy012", "Clothes_Use012"},
+        {"Eyes03", -1000, "Buy_Eyes03", "Use_Eyes03"},
+        {"Glove", 2147483000, "Glove_Buy", "Glove_Model"},
+        {"MinigunAD", 27, "Minigun_Buy", "Minigun_Model"},
+        {"MinigunAD", 29, "Minigun_Buy", "Minigun_Model"},
+        {"Level3", 5500, "Buy_Level1", "Buy_Level4"},
+        {"Level3", 6000, "Buy_Level1", "Buy_Level4"},
+        {"Level3AD", 4, "Buy_Level1", "Buy_Level4"},
+    });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} = {}", each.key, each.value));
+        store().writeInt(each.key, each.value);
+        restart();
+        openMenu();
+        EXPECT_TRUE(isActive(each.buyPanel));
+        EXPECT_FALSE(isActive(each.ownedLook));
+        EXPECT_EQ(stored(each.key), each.value);  // Ignored, and left as it was.
+        store().writeInt(each.key, 0);
+    }
+    EXPECT_EQ(UnlockObject_Gun::MinigunType, 0);
+    EXPECT_EQ(UnlockObject_Level::LevelType, 0);
 }
 
 TEST_F(Shops, ACountOnlyItemCountsPastItsLadderAndTouchesNoShop) {

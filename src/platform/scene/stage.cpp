@@ -51,13 +51,17 @@ void Stage::loadRequested() {
     }
 }
 
+void Stage::provide(std::string module, std::shared_ptr<const DataTable> table) {
+    provided_.insert_or_assign(std::move(module), std::move(table));
+}
+
 void Stage::load(std::string_view name) {
     requireScene(name);
-    replaceScene(name, SceneData::fromFile(folder_, fmt::format("{}.lua", name)));
+    replaceScene(name, SceneData::fromFile(folder_, fmt::format("{}.lua", name), provided_));
 }
 
 void Stage::loadSource(std::string_view name, std::string_view source) {
-    replaceScene(name, SceneData::fromSource(folder_, fmt::format("{}.lua", name), source));
+    replaceScene(name, SceneData::fromSource(folder_, fmt::format("{}.lua", name), source, provided_));
 }
 
 std::optional<int> Stage::indexOf(std::string_view name) const {

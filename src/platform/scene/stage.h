@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/loading/data_table.h"
 #include "platform/scene/scene.h"
 
 namespace holdout {
@@ -34,6 +35,9 @@ public:
     /// Carries out the last request. A faulty file logs an error and the current scene stays.
     void loadRequested();
 
+    /// Lets every scene file loaded from now on `require` `table` under `module`, ahead of any file.
+    void provide(std::string module, std::shared_ptr<const DataTable> table);
+
     /// Loads at once, so never from inside a frame. Throws `DataError`, and the current scene stays.
     void load(std::string_view name);
     /// The same from Lua text that may use the folder's builders, for tests and benchmarks.
@@ -46,6 +50,7 @@ private:
     std::filesystem::path folder_;
     const Services& services_;
     const Registry& registry_;
+    ProvidedModules provided_;
     std::vector<std::string> buildOrder_;
     std::unique_ptr<Scene> scene_;
     int buildIndex_ = -1;

@@ -97,8 +97,8 @@ std::string readSceneFile(const std::filesystem::path& folder, const std::string
     return std::move(text).str();
 }
 
-Sandbox::Sandbox(std::filesystem::path folder)
-    : folder_(std::move(folder)), lua_(lua_newstate(allocate, this)) {
+Sandbox::Sandbox(std::filesystem::path folder, ProvidedModules provided)
+    : folder_(std::move(folder)), provided_(std::move(provided)), lua_(lua_newstate(allocate, this)) {
     lua_gc(lua_, LUA_GCSTOP);
     openLibraries(lua_);
 
@@ -135,6 +135,12 @@ int Sandbox::require(lua_State* lua) {
     const char* name = luaL_checkstring(lua, 1);
     if (lua_getfield(lua, modules, name) != LUA_TNIL) return 1;
 
+    if (const auto found = self.provided_.find(std::string_view(name)); found != self.provided_.end()) {
+        pushReadOnly(lua, *found->second, found->first);
+        lua_pushvalue(lua, -1);
+        lua_setfield(lua, modules, name);
+        return 1;
+    }
     std::string file;
     std::string source;
     try {

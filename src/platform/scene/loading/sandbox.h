@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/scene/loading/data_table.h"
+
 struct lua_State;
 
 namespace holdout {
@@ -12,11 +14,11 @@ namespace holdout {
 /// The text of a file under the scenes folder. Throws `DataError`.
 std::string readSceneFile(const std::filesystem::path& folder, const std::string& file);
 
-/// A Lua state that can only build data: an allow-list of functions, files from one folder, and limits on
-/// memory and instructions.
+/// A Lua state that can only build data: an allow-list of functions, files from one folder and the game's
+/// own read-only tables, and limits on memory and instructions.
 class Sandbox {
 public:
-    explicit Sandbox(std::filesystem::path folder);
+    explicit Sandbox(std::filesystem::path folder, ProvidedModules provided = {});
 
     /// Leaves what the source returns on top of the state's stack. Throws `DataError`.
     lua_State* run(const std::string& file, std::string_view source);
@@ -26,6 +28,7 @@ private:
     static int require(lua_State* lua);
 
     std::filesystem::path folder_;
+    ProvidedModules provided_;
     /// Holds all of the state, which has nothing to finalise: it is neither collected nor closed, only
     /// dropped.
     std::pmr::monotonic_buffer_resource memory_;

@@ -55,6 +55,11 @@ private:
     }
 
     const Table* copyTable() {
+        // Only the game's read-only tables have one, and what they hold is not in the table itself.
+        if (lua_getmetatable(lua_, -1) != 0) {
+            lua_pop(lua_, 1);
+            throw DataError("the game's own data cannot be scene data as it is: copy what is needed from it");
+        }
         const auto [place, isNew] = copied_.try_emplace(lua_topointer(lua_, -1), nullptr);
         const Table*& copy = place->second;
         if (!isNew && copy == nullptr) throw DataError("a table contains itself");
@@ -142,16 +147,17 @@ private:
 
 }  // namespace
 
-std::unique_ptr<SceneData> SceneData::fromFile(const std::filesystem::path& folder, const std::string& file) {
-    return fromSource(folder, file, readSceneFile(folder, file));
+std::unique_ptr<SceneData> SceneData::fromFile(const std::filesystem::path& folder, const std::string& file,
+                                               const ProvidedModules& provided) {
+    return fromSource(folder, file, readSceneFile(folder, file), provided);
 }
 
 std::unique_ptr<SceneData> SceneData::fromSource(const std::filesystem::path& folder, const std::string& file,
-                                                 std::string_view source) {
+                                                 std::string_view source, const ProvidedModules& provided) {
     auto data = std::make_unique<SceneData>();
     data->file_ = file;
     try {
-        Sandbox sandbox(folder);
+        Sandbox sandbox(folder, provided);
         lua_State* lua = sandbox.run(file, source);
         if (lua_type(lua, -1) != LUA_TTABLE) throw DataError("it must return a table");
         if (lua_checkstack(lua, 3 * deepestNesting) == 0) throw DataError("not enough memory");

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeindex>
 
+#include "platform/scene/loading/data_table.h"
 #include "platform/scene/value.h"
 
 namespace holdout {
@@ -15,10 +16,13 @@ namespace holdout {
 /// What a scene file returned, kept after Lua is closed so that templates can be copied from it.
 class SceneData {
 public:
-    /// `file` is relative to the scenes folder. Both throw `DataError`.
-    static std::unique_ptr<SceneData> fromFile(const std::filesystem::path& folder, const std::string& file);
+    /// `file` is relative to the scenes folder; `provided` are the game's tables that it may `require`. Both
+    /// throw `DataError`.
+    static std::unique_ptr<SceneData> fromFile(const std::filesystem::path& folder, const std::string& file,
+                                               const ProvidedModules& provided = {});
     static std::unique_ptr<SceneData> fromSource(const std::filesystem::path& folder, const std::string& file,
-                                                 std::string_view source);
+                                                 std::string_view source,
+                                                 const ProvidedModules& provided = {});
 
     const std::string& file() const { return file_; }
     const Value& root() const { return root_; }

@@ -2,6 +2,7 @@
 
 #include "platform/scene/registry.h"
 #include "shell/adverts/registration.h"
+#include "shell/catalogue/families.h"
 #include "shell/flow/scene_flow.h"
 #include "shell/missions/registration.h"
 #include "shell/restorers/level_restorer.h"
@@ -22,19 +23,19 @@ void registerShellComponents(Registry& registry) {
     registry.add<Loading_Random>("Loading_Random");
     registry.add<Status_plus>("Status_plus");
 
-    registry.add<UnlockObject_Level>("UnlockObject_Level");
-    registry.add<UnlockObject_Gun>("UnlockObject_Gun");
-    registry.add<Hair_UnlockObject>("Hair_UnlockObject");
-    registry.add<Clothes_UnlockObject>("Clothes_UnlockObject");
-    registry.add<Eyes_UnlockObject>("Eyes_UnlockObject");
-    registry.add<Helmet_UnlockObject>("Helmet_UnlockObject");
-    registry.add<Armor_UnlockObject>("Armor_UnlockObject");
-    registry.add<Accessories1_UnlocObject>("Accessories1_UnlocObject");
-    registry.add<Accessories2_UnlocObject>("Accessories2_UnlocObject");
-    registry.add<Accessories3_UnlocObject>("Accessories3_UnlocObject");
-    registry.add<Accessories4_UnlocObject>("Accessories4_UnlocObject");
-    registry.add<Accessories5_UnlocObject>("Accessories5_UnlocObject");
-    registry.add<Accessories6_UnlocObject>("Accessories6_UnlocObject");
+    registry.add<UnlockObject_Level>(namesOf(Family::Level).restorer);
+    registry.add<UnlockObject_Gun>(namesOf(Family::Weapon).restorer);
+    registry.add<Hair_UnlockObject>(namesOf(Family::Hair).restorer);
+    registry.add<Clothes_UnlockObject>(namesOf(Family::Clothes).restorer);
+    registry.add<Eyes_UnlockObject>(namesOf(Family::Eyes).restorer);
+    registry.add<Helmet_UnlockObject>(namesOf(Family::Helmet).restorer);
+    registry.add<Armor_UnlockObject>(namesOf(Family::Armor).restorer);
+    registry.add<Accessories1_UnlocObject>(namesOf(Family::Accessories1).restorer);
+    registry.add<Accessories2_UnlocObject>(namesOf(Family::Accessories2).restorer);
+    registry.add<Accessories3_UnlocObject>(namesOf(Family::Accessories3).restorer);
+    registry.add<Accessories4_UnlocObject>(namesOf(Family::Accessories4).restorer);
+    registry.add<Accessories5_UnlocObject>(namesOf(Family::Accessories5).restorer);
+    registry.add<Accessories6_UnlocObject>(namesOf(Family::Accessories6).restorer);
 }
 
 }  // namespace holdout

@@ -8,11 +8,6 @@
 namespace holdout {
 namespace {
 
-/// Hair, outfits and eyes are given their buttons by the scene.
-bool takesOwnButton(const ShopItem& item) {
-    return item.family != Family::Hair && item.family != Family::Clothes && item.family != Family::Eyes;
-}
-
 std::size_t placeInFamily(const ShopItem& item) {
     return indexOf(item) - indexOf(itemsOf(item.family).front());
 }
@@ -20,7 +15,7 @@ std::size_t placeInFamily(const ShopItem& item) {
 }  // namespace
 
 VideoButton::VideoButton(const ShopItem& item)
-    : CooldownButton({.takesOwnButton = takesOwnButton(item), .readyText = ""}),
+    : CooldownButton({.takesOwnButton = !item.isHandedItsVideoButton(), .readyText = ""}),
       item_(item),
       count_(videoCountOf(item)) {}
 

@@ -53,6 +53,11 @@ struct ShopItem {
         return coins % coinsPerStep == 0 && coins >= coinsPerStep && coins <= ladderLength * coinsPerStep;
     }
 
+    /// Hair, outfits and eyes are given their video buttons by the scene; the others take their own.
+    constexpr bool isHandedItsVideoButton() const {
+        return family == Family::Hair || family == Family::Clothes || family == Family::Eyes;
+    }
+
     constexpr std::string_view countStem() const {
         return oddities.countStem.empty() ? stem : oddities.countStem;
     }

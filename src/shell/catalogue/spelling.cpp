@@ -86,6 +86,9 @@ Spelling spell(const ShopItem& item) {
     if (item.family == Family::Clothes) spellOutfit(names, item);
     if (item.family == Family::Eyes) spellEyes(names, item);
     if (item.family == Family::Helmet) spellNumberedPanels(names, "Helmet", styleNumber(item));
+    // Only weapons and armor show models in their pages, and only weapons an overlay.
+    if (item.family != Family::Weapon && item.family != Family::Armor) names.model = names.lockedModel = "";
+    if (item.family != Family::Weapon) names.lockOverlay.clear();
     return names;
 }
 

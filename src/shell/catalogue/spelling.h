@@ -17,9 +17,9 @@ struct Spelling {
     std::string videoUnlock;       ///< `Helmet1_UnlockAD`
     std::string buyPanel;          ///< `Helmet_Buy01`
     std::string usePanel;          ///< `Helmet_Use01`; empty for an item that has none
-    std::string model;             ///< `Glove_Model`; this and the next two are for armor and weapons
+    std::string model;             ///< `Glove_Model`; this and the next are empty but for armor and weapons
     std::string lockedModel;       ///< `Glove_Model_Lock`
-    std::string lockOverlay;       ///< `Ump_Lock_UI`
+    std::string lockOverlay;       ///< `Ump_Lock_UI`; empty but for weapons
 };
 
 Spelling spell(const ShopItem& item);

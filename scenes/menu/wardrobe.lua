@@ -211,7 +211,7 @@ local function helmetPage()
     local pages = {}
     for number, look in ipairs(looks.helmets) do
         pages[number] = itemPage { name = "Helmet_Main_" .. number, active = number == 1, title = look.name,
-            mark = "MarkHelmet" .. number, shop = items.Helmets[number],
+            mark = "MarkHelmet" .. number, shop = items.Helmet[number],
             use = wearButton(nil, of.helmet, "Helmet_Global", "Helmet_" .. number) }
     end
     return column {

@@ -21,9 +21,6 @@ local showroom = { "Atmosphere", sunPitch = 35, sunYaw = 25, sunColor = "#f0e6d2
     groundLight = "#3a4260", zenith = color.night, horizon = color.raised, fogStart = 100, fogEnd = 200,
     shadowRange = 0 }
 
-local countOnlyIcons = { Pistola = "pistol", Dual = "pistol", Head = "shield", Feet = "run", Upper = "shirt",
-    Lower = "shirt" }
-
 -- Where the models show at every shape of screen: beside the panels, over the room left for the word under
 -- them, kept to the top of the page like the tabs.
 local function modelFrame()
@@ -69,9 +66,12 @@ local function ownedLook(weapon)
     }
 end
 
+-- The melee weapons' codes in the save follow their order among the weapons.
 local function meleeCode(weapon)
-    for code, melee in ipairs({ "Katana1", "Katana2", "Basball" }) do
-        if melee == weapon.stem then return code end
+    local code = 0
+    for _, each in ipairs(items.Weapon) do
+        if each.melee then code = code + 1 end
+        if each == weapon then return code end
     end
 end
 
@@ -111,7 +111,7 @@ local function weaponTab(weapon, place)
 end
 
 local function countOnlyTab(item)
-    local icon = icons[countOnlyIcons[item.stem]]
+    local icon = icons[item.icon]
     return { name = item.stem, text = item.title, icon = icon, page = {
         ui.image(placed { sprite = icon, color = color.line, left = 90, width = 420, height = view.height - 44 }),
         ui.label(placed { text = "COMING SOON", style = theme.text.number, color = color.muted,
@@ -124,7 +124,7 @@ end
 -- open.
 local function stands()
     local entries = { { "Camera", fieldOfView = 30, center = { 0.28, 0.55 } }, showroom }
-    for place, weapon in ipairs(items.Weapons) do
+    for place, weapon in ipairs(items.Weapon) do
         entries[#entries + 1] = { name = weapon.stem .. " stand", active = place == 1, position = { 0, 0, 3 },
             models.display(models[weapon.look], 1.1) }
     end
@@ -135,7 +135,7 @@ end
 local function choice()
     local tabs = { "Select_Weapon", SelectSound = sounds.click }
     local shown = { "Choice_Weapon_Select_Character" }
-    for _, weapon in ipairs(items.Weapons) do
+    for _, weapon in ipairs(items.Weapon) do
         tabs[weapon.stem .. "_Lock"] = weapon.stem .. " tab page"
         tabs[weapon.stem .. "_Buy"] = weapon.stem .. " offer"
         if weapon.melee then
@@ -152,8 +152,8 @@ end
 
 return function()
     local weaponTabs, countOnlyTabs = {}, {}
-    for place, weapon in ipairs(items.Weapons) do weaponTabs[place] = weaponTab(weapon, place) end
-    for _, item in ipairs(items["Count-only"]) do countOnlyTabs[#countOnlyTabs + 1] = countOnlyTab(item) end
+    for place, weapon in ipairs(items.Weapon) do weaponTabs[place] = weaponTab(weapon, place) end
+    for _, item in ipairs(items.CountOnly) do countOnlyTabs[#countOnlyTabs + 1] = countOnlyTab(item) end
     local rows = { weaponTabs, countOnlyTabs }
     -- The page opens on the first weapon, whichever tab was chosen when it was left.
     local open = browser.choosing(rows, weaponTabs[1])

@@ -5,6 +5,7 @@
 #include "app/components.h"
 #include "platform/render/camera.h"
 #include "platform/ui/interface.h"
+#include "shell/catalogue/item_table.h"
 
 namespace holdout {
 namespace {
@@ -47,6 +48,7 @@ Game::Game(Options options, Clock clock, Log::Sink logSink)
     services_.provide<Adverts>(adverts_);
     services_.provide(giftTimer_);
     services_.provide(stage_);
+    stage_.provide(std::string(itemTableModule), itemTable());
 
     input_.setScreenSize({options_.width, options_.height});
     registerAllComponents(registry_);

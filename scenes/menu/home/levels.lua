@@ -7,7 +7,7 @@ local theme = require("ui.theme")
 local ui = require("ui.widgets")
 
 local entries = {}
-for place, level in ipairs(items.Levels) do
+for place, level in ipairs(items.Level) do
     entries[place] = offer.build(level, { active = place == 1, left = 0, top = 0 }, offer.tall)
 end
 entries[#entries + 1] = ui.group { name = "MaxLevel", active = false,

@@ -1,12 +1,10 @@
 -- What the shops stand on: the shops, the counters and the restorers of every family, on objects that are
 -- always active, since each must run whichever page is open. The wallet and the status live in the top bar,
 -- which is always shown too.
+local catalogue = require("catalogue")
 local items = require("menu.shop.items")
 local offer = require("menu.shop.offer")
 local sounds = require("common.sounds")
-
-local families = { "Levels", "Weapons", "Hair", "Clothes", "Eyes", "Helmets", "Armor", "Accessories1",
-    "Accessories2", "Accessories3", "Accessories4", "Accessories5", "Accessories6" }
 
 -- The fields through which a shop or a restorer reaches each item's objects.
 local function partsOf(item, shop)
@@ -17,18 +15,18 @@ local function partsOf(item, shop)
 end
 
 local function shop(list)
-    local isEquipment = list.name == "Levels" or list.name == "Weapons"
+    local isEquipment = list.name == "Level" or list.name == "Weapon"
     local script = { list.shop, LockSound = sounds.refusal }
     script[isEquipment and "SelectSound" or "UnlockSound"] = isEquipment and sounds.select or sounds.unlock
     for _, item in ipairs(list) do partsOf(item, script) end
-    if list.name == "Levels" then script.MaxLevel = "MaxLevel" end
+    if list.name == "Level" then script.MaxLevel = "MaxLevel" end
     return { name = list.shop, { "AudioSource" }, script }
 end
 
 -- The weapons' restorer leaves the locked model to its overlay, and the levels' to the panels alone.
 local restorerParts = {
-    Weapons = { buy = true, model = true, lockOverlay = true },
-    Levels = { buy = true },
+    Weapon = { buy = true, model = true, lockOverlay = true },
+    Level = { buy = true },
     Armor = { buy = true, use = true, model = true, lockedModel = true },
 }
 
@@ -38,16 +36,19 @@ local function restorer(list)
     for _, item in ipairs(list) do
         for part in pairs(wanted) do script[item[part]] = item[part] end
     end
-    if list.name == "Levels" then script.MaxLevel = "MaxLevel" end
+    if list.name == "Level" then script.MaxLevel = "MaxLevel" end
     return { name = list.restorer, script }
 end
 
 return function()
     local keepers = {}
-    for _, name in ipairs(families) do
-        local list = items[name]
-        keepers[#keepers + 1] = shop(list)
-        keepers[#keepers + 1] = restorer(list)
+    for _, family in ipairs(catalogue.families) do
+        -- Count-only items have neither a shop nor a restorer.
+        if family.shop then
+            local list = items[family.name]
+            keepers[#keepers + 1] = shop(list)
+            keepers[#keepers + 1] = restorer(list)
+        end
     end
     for _, item in ipairs(items) do keepers[#keepers + 1] = offer.counter(item) end
     return { name = "Shop keepers", keepers }

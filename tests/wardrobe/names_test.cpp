@@ -168,6 +168,24 @@ std::vector<ClassNames> handOffClasses() {
     };
 }
 
+std::vector<ClassNames> weaponPageClasses() {
+    const Names weapons{"Ump", "Sniper", "M4", "Granade", "Katana1", "Katana2", "Basball", "Minigun"};
+    Names tabFields{"instance"};
+    for (const std::string& weapon : weapons)
+        tabFields = tabFields + Names{weapon + "_Lock", weapon + "_Buy"};
+    return {
+        {"Global_Weapon", Names{"KatanaType"} + sound, {"Katana_1", "Katana_2", "Basball"}},
+        {"Choice_Weapon_Select_Character",
+         {"instance", "KatanaImport", "Katana1_Lock", "Katana1_Unlock", "Check_Katana1", "Katana2_Lock",
+          "Katana2_Unlock", "Check_Katana2", "Basball_Lock", "Basball_Unloock", "Check_Basball"},
+         {"Update_Katana"}},
+        {"Select_Weapon",
+         tabFields + Names{"Katana1_Use", "Katana2_Use", "Basball_Use"} + sound,
+         {"Select_Ump", "Select_Sniper", "Select_M4", "Select_Granade", "Select_Katana1", "Select_Katana2",
+          "Select_Basball", "Select_Minigun_Lock", "Use_Katana1", "Use_Katana2", "Use_Basball"}},
+    };
+}
+
 class WardrobeNames : public GameTest {
 protected:
     template <class Members>
@@ -196,6 +214,10 @@ TEST_F(WardrobeNames, EveryAccessoryClassHasItsFieldsAndHandlers) {
 
 TEST_F(WardrobeNames, EveryOutfitClassAndTheTabsHaveTheirFieldsAndHandlers) {
     expectDescribed(outfitClasses());
+}
+
+TEST_F(WardrobeNames, TheWeaponsPageClassesHaveTheirFieldsAndHandlers) {
+    expectDescribed(weaponPageClasses());
 }
 
 TEST_F(WardrobeNames, TheHandOffToALevelKeepsItsDottedNames) {

@@ -8,6 +8,7 @@
 --   aimAssist       true to turn the view a little toward a zombie under the crosshair
 --   shotgun         true to carry a shotgun as well, whose pellets break barricades: a practice ground's gun,
 --                   which no shop sells
+local catalogue = require("catalogue")
 local character = require("character.player")
 local driver = require("vehicles.driver")
 local icons = require("ui.icons")
@@ -77,11 +78,23 @@ local function withDeath(built, died)
     return built
 end
 
+-- What each weapon that the menu sells is called on the rigs, in the order of the game's weapons.
+local carried = { "Ump", "Sniper", "M4", "Grenade", "Katana", "Long Katana", "Bat", "Minigun" }
+
+-- The hand-off knows each weapon that the menu sells by its stem.
+local function weaponChoice()
+    local choice = { "Zavtor.WeaponSystem.Choice_Weapon" }
+    for place, weapon in ipairs(catalogue.Weapon) do
+        choice[weapon.stem] = carried[place] or error("levels/player.lua: no weapon on the rigs for \""
+            .. weapon.stem .. "\"", 0)
+    end
+    return choice
+end
+
 -- Each rig hands off to itself: the names are found inside the rig that holds this object first.
 local function handOff(rigName, bonusHealth)
     return { name = "Hand-off",
-        { "Zavtor.WeaponSystem.Choice_Weapon", Ump = "Ump", Sniper = "Sniper", M4 = "M4", Granade = "Grenade",
-            Katana1 = "Katana", Katana2 = "Long Katana", Basball = "Bat", Minigun = "Minigun" },
+        weaponChoice(),
         { "Zavtor.Choice_Level", Character = rigName },
         bonusHealth and { "Zavtor.HP_ADD", Character = rigName, amountHP = bonusHealth } or false,
     }

@@ -46,7 +46,7 @@ end
 local function ownedLook(weapon)
     local carry = weapon.melee and ui.button { name = weapon.stem .. " carry tab", text = "CARRY IT",
         icon = icons.hand, face = theme.button.confirm, bottom = 0, width = 220, height = 56,
-        onClick = { { "Weapon choice", "Select_Weapon", "Use_" .. weapon.stem } } }
+        onClick = { { "Weapon choice", "Select_Weapon", weapon.carryTab } } }
     local note = not weapon.melee and ui.group { right = 0, width = offer.wide.width, top = 40,
         height = offer.wide.height,
         ui.panel {},
@@ -66,25 +66,15 @@ local function ownedLook(weapon)
     }
 end
 
--- The melee weapons' codes in the save follow their order among the weapons.
-local function meleeCode(weapon)
-    local code = 0
-    for _, each in ipairs(items.Weapon) do
-        if each.melee then code = code + 1 end
-        if each == weapon then return code end
-    end
-end
-
 -- Where an owned melee weapon is chosen to be carried into the levels.
 local function usePanel(weapon)
     if not weapon.melee then return false end
-    local choose = ({ "Katana_1", "Katana_2", "Basball" })[meleeCode(weapon)]
     return ui.group { name = weapon.use, active = false, right = 0, width = offer.wide.width, top = 40,
         height = offer.wide.height,
         ui.panel { },
         ui.label { text = weapon.title, style = theme.text.heading, align = "Left", left = 20, top = 12, height = 40 },
         ui.button { name = weapon.stem .. " choose", text = "CARRY", face = theme.button.confirm, left = 24,
-            right = 24, top = 80, height = 64, onClick = { { "Weapon choice", "Global_Weapon", choose } },
+            right = 24, top = 80, height = 64, onClick = { { "Weapon choice", "Global_Weapon", weapon.meleeChoice } },
             ui.label { name = weapon.stem .. " not carried", text = "" },
         },
         ui.label { name = weapon.stem .. " carried", active = false, text = "CARRIED INTO EVERY MISSION",
@@ -94,11 +84,9 @@ local function usePanel(weapon)
     }
 end
 
-local function weaponTab(weapon, place)
-    local tab = ({ "Select_Ump", "Select_Sniper", "Select_M4", "Select_Granade", "Select_Katana1", "Select_Katana2",
-        "Select_Basball", "Select_Minigun_Lock" })[place]
+local function weaponTab(weapon)
     return { name = weapon.stem, text = weapon.title, icon = icons[weapon.icon], shows = { weapon.stem .. " stand" },
-        also = { { "Weapon choice", "Select_Weapon", tab } },
+        also = { { "Weapon choice", "Select_Weapon", weapon.tab } },
         page = {
             lockedLook(weapon),
             ownedLook(weapon),
@@ -136,14 +124,13 @@ local function choice()
     local tabs = { "Select_Weapon", SelectSound = sounds.click }
     local shown = { "Choice_Weapon_Select_Character" }
     for _, weapon in ipairs(items.Weapon) do
-        tabs[weapon.stem .. "_Lock"] = weapon.stem .. " tab page"
-        tabs[weapon.stem .. "_Buy"] = weapon.stem .. " offer"
+        tabs[weapon.display] = weapon.stem .. " tab page"
+        tabs[weapon.buy] = weapon.stem .. " offer"
         if weapon.melee then
             tabs[weapon.use] = weapon.use
-            shown[weapon.stem .. "_Lock"] = weapon.stem .. " not carried"
-            shown[(weapon.stem == "Basball" and "Basball_Unloock") or weapon.stem .. "_Unlock"] =
-                weapon.stem .. " carried"
-            shown["Check_" .. weapon.stem] = weapon.stem .. " check"
+            shown[weapon.display] = weapon.stem .. " not carried"
+            shown[weapon.chosenLook] = weapon.stem .. " carried"
+            shown[weapon.checkMark] = weapon.stem .. " check"
         end
     end
     return { name = "Weapon choice", { "AudioSource" }, tabs, shown,
@@ -152,7 +139,7 @@ end
 
 return function()
     local weaponTabs, countOnlyTabs = {}, {}
-    for place, weapon in ipairs(items.Weapon) do weaponTabs[place] = weaponTab(weapon, place) end
+    for place, weapon in ipairs(items.Weapon) do weaponTabs[place] = weaponTab(weapon) end
     for _, item in ipairs(items.CountOnly) do countOnlyTabs[#countOnlyTabs + 1] = countOnlyTab(item) end
     local rows = { weaponTabs, countOnlyTabs }
     -- The page opens on the first weapon, whichever tab was chosen when it was left.

@@ -1,25 +1,29 @@
 #include "wardrobe/weapon_choice.h"
 
-#include <fmt/core.h>
-
 #include "platform/scene/description.h"
 #include "platform/store/store.h"
+#include "shell/catalogue/spelling.h"
 
 namespace holdout {
 namespace {
 
 constexpr std::string_view choiceKey = "Katana";
 
-constexpr auto weapons = std::to_array<std::string_view>(
-    {"Ump", "Sniper", "M4", "Granade", "Katana1", "Katana2", "Basball", "Minigun"});
-constexpr auto meleeWeapons = std::to_array<std::string_view>({"Katana1", "Katana2", "Basball"});
-/// Where the melee weapons stand among all weapons.
-constexpr std::size_t firstMelee = 4;
+constexpr std::span<const ShopItem> weapons = itemsOf(Family::Weapon);
 
-/// The tab of each weapon; the minigun's says what it shows.
-constexpr auto weaponTabs = std::to_array<std::string_view>(
-    {"Select_Ump", "Select_Sniper", "Select_M4", "Select_Granade", "Select_Katana1", "Select_Katana2",
-     "Select_Basball", "Select_Minigun_Lock"});
+/// Where each melee weapon stands among all weapons.
+constexpr auto meleePlaces = [] {
+    std::array<std::size_t, meleeCount> places{};
+    std::size_t melee = 0;
+    for (std::size_t weapon = 0; weapon < weapons.size(); ++weapon) {
+        if (weapons[weapon].oddities.isMelee) places.at(melee++) = weapon;
+    }
+    return places;
+}();
+
+Spelling::WeaponPage pageOf(std::size_t weapon) {
+    return spell(weapons[weapon]).weaponPage;
+}
 
 }  // namespace
 
@@ -33,11 +37,12 @@ void Global_Weapon::choose(int code) {
 }
 
 void Global_Weapon::describe(Description<Global_Weapon>& description) {
-    description.extends<SelectSoundPlayer>()
-        .staticField("KatanaType", KatanaType)
-        .handler("Katana_1", [](Global_Weapon& buttons) { buttons.choose(1); })
-        .handler("Katana_2", [](Global_Weapon& buttons) { buttons.choose(2); })
-        .handler("Basball", [](Global_Weapon& buttons) { buttons.choose(3); });
+    description.extends<SelectSoundPlayer>().staticField("KatanaType", KatanaType);
+    for (std::size_t melee = 0; melee < meleeCount; ++melee) {
+        const int code = static_cast<int>(melee) + 1;
+        description.handler(pageOf(meleePlaces[melee]).meleeChoice,
+                            [code](Global_Weapon& buttons) { buttons.choose(code); });
+    }
 }
 
 void Choice_Weapon_Select_Character::Update_Katana() {
@@ -56,22 +61,19 @@ void Choice_Weapon_Select_Character::describe(Description<Choice_Weapon_Select_C
         .readOnly("KatanaImport", &Choice_Weapon_Select_Character::KatanaImport)
         .handler("Update_Katana", &Choice_Weapon_Select_Character::Update_Katana);
     for (std::size_t melee = 0; melee < meleeCount; ++melee) {
-        const std::string_view stem = meleeWeapons[melee];
-        // Scenes know the bat's chosen look by this spelling.
-        const std::string chosenName = stem == "Basball" ? "Basball_Unloock" : fmt::format("{}_Unlock", stem);
+        const Spelling::WeaponPage page = pageOf(meleePlaces[melee]);
         description
-            .field(fmt::format("{}_Lock", stem),
+            .field(page.display,
                    [melee](Choice_Weapon_Select_Character& shown) -> Ref<Object>& {
                        return shown.unchosenLooks[melee];
                    })
-            .field(chosenName,
+            .field(page.chosenLook,
                    [melee](Choice_Weapon_Select_Character& shown) -> Ref<Object>& {
                        return shown.chosenLooks[melee];
                    })
-            .field(fmt::format("Check_{}", stem),
-                   [melee](Choice_Weapon_Select_Character& shown) -> Ref<Object>& {
-                       return shown.checkMarks[melee];
-                   });
+            .field(page.checkMark, [melee](Choice_Weapon_Select_Character& shown) -> Ref<Object>& {
+                return shown.checkMarks[melee];
+            });
     }
 }
 
@@ -86,19 +88,23 @@ void Select_Weapon::show(std::size_t weapon, std::optional<std::size_t> melee) {
 void Select_Weapon::describe(Description<Select_Weapon>& description) {
     description.extends<SelectSoundPlayer>().staticField("instance", instance);
     for (std::size_t weapon = 0; weapon < weaponCount; ++weapon) {
+        const Spelling names = spell(weapons[weapon]);
         description
-            .field(fmt::format("{}_Lock", weapons[weapon]),
+            .field(names.weaponPage.display,
                    [weapon](Select_Weapon& tabs) -> Ref<Object>& { return tabs.displays[weapon]; })
-            .field(fmt::format("{}_Buy", weapons[weapon]),
+            .field(names.buyPanel,
                    [weapon](Select_Weapon& tabs) -> Ref<Object>& { return tabs.buyPanels[weapon]; })
-            .handler(weaponTabs[weapon], [weapon](Select_Weapon& tabs) { tabs.show(weapon, std::nullopt); });
+            .handler(names.weaponPage.tab,
+                     [weapon](Select_Weapon& tabs) { tabs.show(weapon, std::nullopt); });
     }
     for (std::size_t melee = 0; melee < meleeCount; ++melee) {
+        const std::size_t weapon = meleePlaces[melee];
+        const Spelling names = spell(weapons[weapon]);
         description
-            .field(fmt::format("{}_Use", meleeWeapons[melee]),
+            .field(names.usePanel,
                    [melee](Select_Weapon& tabs) -> Ref<Object>& { return tabs.usePanels[melee]; })
-            .handler(fmt::format("Use_{}", meleeWeapons[melee]),
-                     [melee](Select_Weapon& tabs) { tabs.show(firstMelee + melee, melee); });
+            .handler(names.weaponPage.carryTab,
+                     [weapon, melee](Select_Weapon& tabs) { tabs.show(weapon, melee); });
     }
 }
 

@@ -3,12 +3,14 @@
 #include <array>
 #include <optional>
 
+#include "shell/catalogue/catalogue.h"
 #include "wardrobe/select_sound.h"
 
 namespace holdout {
 
-/// The melee weapons, in the order of their codes in the save.
-inline constexpr std::size_t meleeCount = 3;
+/// The melee weapons, whose order among the weapons is that of their codes in the save.
+inline constexpr auto meleeCount = static_cast<std::size_t>(std::ranges::count_if(
+    itemsOf(Family::Weapon), [](const ShopItem& weapon) { return weapon.oddities.isMelee; }));
 
 /// Chooses the melee weapon that a level hands the player. It asks nothing about ownership: the scene puts
 /// these buttons only in the use panel of an owned weapon.
@@ -47,7 +49,7 @@ class Select_Weapon : public SelectSoundPlayer {
 public:
     static inline Ref<Select_Weapon> instance;
 
-    static constexpr std::size_t weaponCount = 8;
+    static constexpr std::size_t weaponCount = itemsOf(Family::Weapon).size();
 
     std::array<Ref<Object>, weaponCount> displays;
     std::array<Ref<Object>, weaponCount> buyPanels;

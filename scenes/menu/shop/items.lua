@@ -12,6 +12,9 @@
 --     model, lockedModel       for armor and weapons
 --     lockOverlay              for weapons: the locked look in the page, above `lockedModel`
 --     melee                    for the weapons that are chosen to be carried
+--     tab, display             for weapons: the weapons page's tab handler, and its field for the weapon's look
+--     carryTab, chosenLook,    for melee weapons: the tab of its use panel, its look once chosen, its check
+--     checkMark, meleeChoice   mark, and the handler that chooses it
 --
 -- This file adds only the look, family by family in the game's order:
 --

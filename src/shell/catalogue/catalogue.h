@@ -29,8 +29,8 @@ inline constexpr auto catalogue = std::to_array<ShopItem>({
     {Family::Weapon, "Granade", 15},
     {Family::Weapon, "Katana1", 10, {.isMelee = true}},
     {Family::Weapon, "Katana2", 15, {.isMelee = true}},
-    {Family::Weapon, "Basball", 10, {.isMelee = true}},
-    {Family::Weapon, "Minigun", 30, {.unlocksOneVideoEarly = true}},
+    {Family::Weapon, "Basball", 10, {.isMelee = true, .chosenLook = "Basball_Unloock"}},
+    {Family::Weapon, "Minigun", 30, {.unlocksOneVideoEarly = true, .weaponTab = "Select_Minigun_Lock"}},
 
     {Family::Hair, "Hair02", 8},
     {Family::Hair, "Hair03", 8},

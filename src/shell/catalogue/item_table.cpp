@@ -37,7 +37,13 @@ Row itemRow(const ShopItem& item, std::int64_t place) {
         .set("use", names.usePanel)
         .set("model", names.model)
         .set("lockedModel", names.lockedModel)
-        .set("lockOverlay", names.lockOverlay);
+        .set("lockOverlay", names.lockOverlay)
+        .set("tab", names.weaponPage.tab)
+        .set("display", names.weaponPage.display)
+        .set("carryTab", names.weaponPage.carryTab)
+        .set("chosenLook", names.weaponPage.chosenLook)
+        .set("checkMark", names.weaponPage.checkMark)
+        .set("meleeChoice", names.weaponPage.meleeChoice);
     return row;
 }
 

@@ -38,7 +38,9 @@ struct ShopItem {
         bool joinsPriceToStem = false;      ///< `Unlock_Ump7` beside `Unlock_Granade_7`.
         bool unlocksOneVideoEarly = false;
         bool isMelee = false;
-        bool skipsConfirmation = false;  ///< Its video button starts the video at once.
+        bool skipsConfirmation = false;    ///< Its video button starts the video at once.
+        std::string_view weaponTab = {};   ///< In place of `Select_` and the stem.
+        std::string_view chosenLook = {};  ///< In place of the stem and `_Unlock`.
     };
 
     Family family;

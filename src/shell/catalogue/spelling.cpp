@@ -40,10 +40,33 @@ void spellLevel(Spelling& names, std::string_view stem) {
     names.usePanel.clear();
 }
 
+/// `Katana_1` for "Katana1": the number, if any, stands apart.
+std::string meleeChoiceOf(std::string_view stem) {
+    const std::size_t digits = stem.find_last_not_of("0123456789") + 1;
+    if (digits == stem.size()) return std::string(stem);
+    return format("{}_{}", stem.substr(0, digits), stem.substr(digits));
+}
+
+Spelling::WeaponPage spellWeaponPage(const ShopItem& weapon) {
+    const std::string_view stem = weapon.stem;
+    const ShopItem::Oddities& odd = weapon.oddities;
+    Spelling::WeaponPage page{
+        .tab = odd.weaponTab.empty() ? format("Select_{}", stem) : std::string(odd.weaponTab),
+        .display = format("{}_Lock", stem),
+    };
+    if (!odd.isMelee) return page;
+    page.carryTab = format("Use_{}", stem);
+    page.chosenLook = odd.chosenLook.empty() ? format("{}_Unlock", stem) : std::string(odd.chosenLook);
+    page.checkMark = format("Check_{}", stem);
+    page.meleeChoice = meleeChoiceOf(stem);
+    return page;
+}
+
 void spellWeapon(Spelling& names, const ShopItem& weapon) {
     names.coinUnlockPrefix = format("Unlock_{}{}", weapon.stem, weapon.oddities.joinsPriceToStem ? "" : "_");
     names.videoUnlock = format("Unlock_{}AD", weapon.stem);
     if (!weapon.oddities.isMelee) names.usePanel.clear();
+    names.weaponPage = spellWeaponPage(weapon);
 }
 
 /// The zero stays in front of two digits too: `Hair_Buy09`, `Hair_Buy010`.

@@ -20,6 +20,16 @@ struct Spelling {
     std::string model;             ///< `Glove_Model`; this and the next are empty but for armor and weapons
     std::string lockedModel;       ///< `Glove_Model_Lock`
     std::string lockOverlay;       ///< `Ump_Lock_UI`; empty but for weapons
+
+    /// The weapons page's names, empty but for weapons; the last four only for melee weapons.
+    struct WeaponPage {
+        std::string tab;          ///< `Select_Katana1`
+        std::string display;      ///< `Katana1_Lock`, also the look of a melee weapon that is not chosen
+        std::string carryTab;     ///< `Use_Katana1`
+        std::string chosenLook;   ///< `Katana1_Unlock`
+        std::string checkMark;    ///< `Check_Katana1`
+        std::string meleeChoice;  ///< `Katana_1`, the handler that chooses it
+    } weaponPage;
 };
 
 Spelling spell(const ShopItem& item);

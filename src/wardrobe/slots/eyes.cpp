@@ -1,18 +1,27 @@
 #include "wardrobe/slots/eyes.h"
 
+#include "shell/catalogue/catalogue.h"
 #include "wardrobe/pattern/describe_series.h"
 
 namespace holdout {
 namespace {
 
-constexpr auto eyeStyles = std::to_array<Option>({{0}, {1}, {2}, {3}, {4}, {5}, {6}});
+/// The first style is free, and the catalogue lists the others.
+constexpr int styles = static_cast<int>(itemsOf(Family::Eyes).size()) + 1;
+
+/// Each style is stored as its number less one.
+constexpr auto eyeStyles = [] {
+    std::array<Option, styles> options{};
+    for (int code = 0; code < styles; ++code) options.at(static_cast<std::size_t>(code)) = {code};
+    return options;
+}();
 
 constexpr Slot eyes{
     .choice = {.key = "Eyes", .options = eyeStyles},
-    .handlers = numbered("Eyes{n}", 1, 7),
-    .marks = numbered("MarkEyes0{n}", 1, 7),
-    .models = numbered("Eyes0{n}", 1, 7),
-    .displays = numbered("Eyes_Buy_{n}", 1, 7),
+    .handlers = numbered("Eyes{n}", 1, styles),
+    .marks = numbered("MarkEyes0{n}", 1, styles),
+    .models = numbered("Eyes0{n}", 1, styles),
+    .displays = numbered("Eyes_Buy_{n}", 1, styles),
 };
 
 }  // namespace

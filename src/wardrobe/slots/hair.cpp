@@ -1,16 +1,20 @@
 #include "wardrobe/slots/hair.h"
 
+#include "shell/catalogue/catalogue.h"
 #include "wardrobe/pattern/describe_series.h"
 
 namespace holdout {
 namespace {
 
+/// The first style is free, and the catalogue lists the others.
+constexpr int styles = static_cast<int>(itemsOf(Family::Hair).size()) + 1;
+
 constexpr Slot hair{
-    .choice = {.key = "Hair", .options = firstStoredAsZero<16>},
-    .handlers = numbered("Hair_{n}", 1, 16),
-    .marks = numbered("MarkHair{n}", 1, 16),
-    .models = numbered("Hair0{n}", 1, 16),
-    .displays = numbered("Hair_Buy_{n}", 1, 16),
+    .choice = {.key = "Hair", .options = firstStoredAsZero<styles>},
+    .handlers = numbered("Hair_{n}", 1, styles),
+    .marks = numbered("MarkHair{n}", 1, styles),
+    .models = numbered("Hair0{n}", 1, styles),
+    .displays = numbered("Hair_Buy_{n}", 1, styles),
 };
 
 }  // namespace

@@ -76,6 +76,17 @@ local function titled(item, title)
     return copy
 end
 
+-- The game's item of each of a slot's looks, none for the first `free` ones. A look for an item that the game
+-- has not, or an item without a look, fails the load with its name.
+local function forSale(family, slotLooks, free)
+    local extraItem, extraLook = family[#slotLooks - free + 1], slotLooks[#family + free + 1]
+    if extraItem then error("the wardrobe has no look for the item \"" .. extraItem.stem .. "\"", 0) end
+    if extraLook then
+        error("the wardrobe's look \"" .. (extraLook.name or extraLook.field) .. "\" is no item of the game's", 0)
+    end
+    return function(place) return place > free and family[place - free] or nil end
+end
+
 local function wearButton(name, keeper, class, handler, fields)
     fields = fields or {}
     return ui.button { name = name, active = fields.active, text = fields.text or "WEAR IT", icon = icons.shirt,
@@ -145,10 +156,11 @@ end
 
 local function stylePage(key, shopItems)
     local slot = keepers.styles[key]
+    local itemOf = forSale(shopItems, slot.looks, 1)
     local pages = {}
     for style, look in ipairs(slot.looks) do
         pages[style] = itemPage { name = slot.display(style), active = style == 1, title = look.name,
-            mark = slot.mark(style), shop = style > 1 and shopItems[style - 1] or nil,
+            mark = slot.mark(style), shop = itemOf(style),
             use = wearButton(nil, of[key], slot.kind .. "_Global", slot.handler(style)) }
     end
     return column { arrows(of[key], "_SelectionOption_" .. slot.kind, slot.kind), pages }
@@ -179,7 +191,7 @@ local function variantPicker(list, handler, mark, perRow)
 end
 
 local function outfitPage()
-    local pages = {}
+    local pages, itemOf = {}, forSale(items.Clothes, looks.outfits, 1)
     for number, look in ipairs(looks.outfits) do
         local use = {}
         for _, tone in ipairs(wardrobe.tones) do
@@ -196,7 +208,7 @@ local function outfitPage()
                 { "USE_Clothes" .. number .. "_B", active = tone == "B" } }
         end
         pages[number] = itemPage { name = "Clothes_Menu" .. number, active = number == 1, title = look.name,
-            mark = "MarkClothes" .. number, shop = number > 1 and items.Clothes[number - 1] or nil, use = use,
+            mark = "MarkClothes" .. number, shop = itemOf(number), use = use,
             extra = ui.group { top = layout.rowTop, height = layout.rowHeight,
                 toneButtons(function(tone) return { of.outfit, "Select_Skin", "Clothes" .. number .. "_Skin_" .. tone } end,
                     offering) } }
@@ -208,10 +220,10 @@ local function outfitPage()
 end
 
 local function helmetPage()
-    local pages = {}
+    local pages, itemOf = {}, forSale(items.Helmet, looks.helmets, 0)
     for number, look in ipairs(looks.helmets) do
         pages[number] = itemPage { name = "Helmet_Main_" .. number, active = number == 1, title = look.name,
-            mark = "MarkHelmet" .. number, shop = items.Helmet[number],
+            mark = "MarkHelmet" .. number, shop = itemOf(number),
             use = wearButton(nil, of.helmet, "Helmet_Global", "Helmet_" .. number) }
     end
     return column {
@@ -226,9 +238,9 @@ local armorPieces = { { field = "Armor", look = "body", wear = "ArmorOn", takeOf
     { field = "KeePads", look = "kneePads", wear = "KeePadsOn", takeOff = "KeePadsOff" } }
 
 local function armorPage()
-    local pages = {}
+    local pages, itemOf = {}, forSale(items.Armor, armorPieces, 0)
     for place, piece in ipairs(armorPieces) do
-        local shop = items.Armor[place]
+        local shop = itemOf(place)
         pages[place] = itemPage { name = piece.field .. "_Main", active = place == 1,
             title = looks.armor[piece.look].name, mark = "Mark" .. piece.field, shop = shop,
             use = {
@@ -259,7 +271,7 @@ local accessoryWords = {
 local function accessoryPage(slot)
     local prefix = "Accessories" .. slot
     local list = looks.accessories[slot]
-    local pages, isToned = {}, list[1].W ~= nil
+    local pages, isToned, itemOf = {}, list[1].W ~= nil, forSale(items[prefix], list, 0)
     for item, look in ipairs(list) do
         local use
         if isToned then
@@ -273,7 +285,7 @@ local function accessoryPage(slot)
             use = wearButton(nil, of[slot], prefix .. "_Global", names.accessory(slot, item))
         end
         pages[item] = itemPage { name = prefix .. "_" .. item .. "_Main", active = item == 1, title = look.name,
-            mark = "Mark" .. prefix .. "_" .. item, shop = items[prefix][item], use = use }
+            mark = "Mark" .. prefix .. "_" .. item, shop = itemOf(item), use = use }
     end
     -- Slot 5's items are made of skin: a row of tone buttons for each, with its marks, stepped with the pages.
     local toneRows = {}

@@ -57,9 +57,17 @@ TEST_F(EditedCatalogue, AnItemThatTheGameDoesNotKnowFailsTheLoadByItsNames) {
         {[](Items& copy) { entry(copy, "Helmet1").ladderLength = 12; },
          "Count_Helmet1: unknown field 'Buy_Helmet1_11'"},
         {[](Items& copy) {
+             append(copy, {Family::Level, "Level11", 13});
+         },
+         "unknown class 'Count_Level11'"},
+        {[](Items& copy) {
              append(copy, {Family::Hair, "Hair17", 8});
          },
-         "unknown class 'Count_Hair17'"},
+         "the wardrobe has no look for the item \"Hair17\""},
+        {[](Items& copy) {
+             std::erase_if(copy, [](const ShopItem& item) { return item.stem == "Helmet4"; });
+         },
+         "the wardrobe's look \"Viking Helm\" is no item of the game's"},
         {[](Items& copy) {
              append(copy, {Family::Weapon, "Shotgun", 20});
          },

@@ -190,6 +190,11 @@ TEST(MangledBuilder, FailsWithAFileOrLoads) {
     std::ranges::sort(builders);
     ASSERT_GT(builders.size(), 50U);
 
+    // The game's own tables are there to be required, as in every scene load.
+    Options options;
+    options.scenes = folder.path();
+    const HeadlessGame game(options);
+
     std::mt19937 random(1);
     for (const fs::path& builder : builders) {
         const std::string original = readSceneFile(folder.path(), builder.string());
@@ -198,8 +203,7 @@ TEST(MangledBuilder, FailsWithAFileOrLoads) {
         for (const std::string& mangled : {truncated(original, random()), flipped(original, random, 4)}) {
             std::ofstream(folder.path() / builder, std::ios::binary | std::ios::trunc) << mangled;
             try {
-                SceneData::fromSource(folder.path(), "Test.lua",
-                                      fmt::format("require('{}') return {{}}", module));
+                game.load(fmt::format("require('{}') return {{}}", module));
             } catch (const DataError& error) {
                 EXPECT_THAT(error.what(), HasSubstr(builder.string()));
             }

@@ -135,8 +135,9 @@ local function bladeBearer(position)
     }
 end
 
--- To the north: the gravity sphere with its loose balls, the dead zone on a bomb carrier's round, and the blade
--- that the trail screen's buttons work on.
+-- To the north: the gravity sphere with its loose balls, the dead zone on a bomb carrier's round, the blade
+-- that the trail screen's buttons work on, and, out to the north-east, the small planet that the player can walk
+-- right round.
 local function oddments()
     return { name = "Oddments",
         sign("GRAVITY", { -6, 0, 24 }),
@@ -147,6 +148,8 @@ local function oddments()
             points = { { 0, 0, -8 }, { 4, 0, -8 }, { 4, 0, 2 }, { 0, 0, 2 } } },
         sign("TRAIL", { 4.5, 0, 17 }),
         bladeBearer { -1, 0, 19 },
+        sign("PLANET", { 37, 0, 17 }),
+        practice.planet { position = { 40, 0, 42 } },
     }
 end
 

@@ -56,9 +56,7 @@ void BodyMovement::onFixedUpdate() {
     const double now = time().now();
     turnUp(step);
     const Vec3 up = this->up();
-    Vec3 current = body_->velocity();
-    // It falls toward its feet: the world pulls down already, so only the difference is added.
-    if (body_->usesGravity()) current += (-up * glm::length(Physics::gravity) - Physics::gravity) * step;
+    const Vec3 current = body_->velocity();
     float rise = glm::dot(current, up);
     grounded_ = findGround() && rise < 1;
     if (grounded_) jumping_ = false;
@@ -77,7 +75,10 @@ void BodyMovement::onFixedUpdate() {
         jumpAskedAt_ = -1;
         character().playAction("Jump", 0);
     }
-    body_->setVelocity(carried(over + up * rise));
+    // It falls toward its feet: the world pulls it down through the step, so only the difference is added.
+    const Vec3 gravity =
+        body_->usesGravity() ? (-up * glm::length(Physics::gravity) - Physics::gravity) * step : Vec3{0};
+    body_->setVelocity(carried(over + up * rise) + gravity);
     fadeKnock(step);
 }
 

@@ -15,6 +15,8 @@ namespace {
 constexpr double fieldHold = 0.1;  // s
 /// Closer than this to the way it is asked to stand, the character stands so.
 constexpr float settledUp = 1e-6F;
+/// The sine of the least tilt of the body from that way that is worth turning it for.
+constexpr float bodyTilt = 1e-4F;
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void Movement::turnUp(float seconds) {
         }
     }
     // The body turns with it and keeps its heading; a tilt that anything else gave it is undone.
-    if (1 - glm::dot(object().up(), up_) > settledUp)
+    const Vec3 bodyUp = object().up();
+    if (glm::dot(bodyUp, up_) < 0 || glm::length(glm::cross(bodyUp, up_)) > bodyTilt)
         object().setRotation(rotationBetween(object().up(), up_) * object().rotation());
 }
 
@@ -109,8 +112,7 @@ Vec3 Movement::wantedVelocity() const {
     if (character_->isDead()) return Vec3{0};
     if (isLocked()) return knock_;
     if (rootMotion && character_->animator() != nullptr) {
-        // The animation's travel is its own: forward is the way the character faces.
-        const Vec3 animated = alongGround(object().rotation() * character_->animator()->rootVelocity());
+        const Vec3 animated = alongGround(character_->animator()->rootVelocity());
         const float speed = glm::length(animated);
         return (speed > fastestOnFoot ? animated * (fastestOnFoot / speed) : animated) + knock_;
     }

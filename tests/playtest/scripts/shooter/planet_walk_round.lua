@@ -54,13 +54,14 @@ for index, angle in ipairs(quarter) do
     picture(names[index])
 end
 check.equal(walkUntil(8, function() return round() > 355 or round() < 10 end), true, "back on top")
-print("up on top", up()[1], up()[2], up()[3], round())
 check.equal(up()[2] > 0.9, true, "upright again on top")
 
 -- Facing south, a jump at the deck's end climbs back onto it, out of the field's grip.
+hold("Move", 0, 0)
 look(90, 0)
 wait(0.5)
-check.equal(walkUntil(3, function() local _, _, z = where(); return z < cz + 0.4 end), true, "to the deck")
+hold("Move", 0, 1)
+check.equal(walkUntil(3, function() local _, _, z = where(); return z < cz + 0.2 end), true, "to the deck")
 hold("Jump", 1)
 wait(0.1)
 hold("Jump", 0)

@@ -69,7 +69,8 @@ void GravitySphere::onUpdate() {
         Character* character = collider->object().find<Character>();
         const Vec3 at = collider->object().position();
         if (character == nullptr || glm::distance(at, centre) >= DistanceToStopAligning) continue;
-        character->movement().holdUp(directionOf(at - centre));
+        // The way from the centre to it, which the character follows for as long as the field holds it.
+        character->movement().standAround(centre);
     }
 }
 

@@ -47,13 +47,13 @@ TEST_F(Gravity, BodiesArePushedAwayNoneAtTheCentreBecomesNaNAndCharactersKeepThe
 
 TEST_F(Gravity, AFieldHoldsACharactersUpOnlyWhileItAlignsAndNeverTiltsOneFromAfar) {
     build(R"(
-        { name = "Field", position = { 0, 3, 0 }, { "Zavtor.GravitySwitchSystem.GravitySphere",
+        { name = "Field", position = { 0, -3, 0 }, { "Zavtor.GravitySwitchSystem.GravitySphere",
             AlignRigidbodies = true, AlignZavtorCharacters = true } },
         rig.player { position = { 0, 0, 2 } },
         rig.player { name = "Far", position = { 7, 0, 0 } })");
     wait(0.2);
-    EXPECT_LT(character().movement().upDirection.y, 0) << "within 5 m it stands on the field";
-    EXPECT_TRUE(isNear(object("Far").up(), worldUp, 1e-3F)) << "8.6 m out, bodies are turned but it is not";
+    EXPECT_GT(character().movement().upDirection.z, 0.3F) << "within 5 m it leans away from the field";
+    EXPECT_TRUE(isNear(object("Far").up(), worldUp, 1e-3F)) << "7.6 m out, bodies are turned but it is not";
 
     component<GravitySphere>("Field").AlignZavtorCharacters = false;
     wait(2);

@@ -151,7 +151,7 @@ TEST_F(OnAWall, TurnedUprightAgainItTurnsSmoothlyAndDropsToTheFloor) {
 }
 
 TEST_F(OnAWall, AFieldsUpLastsOnlyWhileTheFieldKeepsSettingIt) {
-    movement().holdUp({1, 0, 0});
+    movement().standAround({-100, 5, 0});
     wait(0.05);
     EXPECT_GT(movement().up().x, 0.1F);
     wait(2);

@@ -11,8 +11,10 @@
 namespace holdout {
 namespace {
 
-/// How long the up direction that a field sets outlasts the field's last word.
-constexpr double fieldHold = 0.1;  // s
+/// How long the up direction that a field sets outlasts the field's last word. In the air it lasts until the
+/// character lands, or for `longestHoldInAir`, so that a jump out of a small field falls back onto it.
+constexpr double fieldHold = 0.1;         // s
+constexpr double longestHoldInAir = 1.2;  // s: longer than a jump lasts
 /// Closer than this to the way it is asked to stand, the character stands so.
 constexpr float settledUp = 1e-6F;
 /// The sine of the least tilt of the body from that way that is worth turning it for.
@@ -25,16 +27,20 @@ void Movement::onCreate() {
     if (const Vec3 up = directionOf(upDirection); up != Vec3{0}) up_ = up;
 }
 
-void Movement::holdUp(const Vec3& direction) {
-    if (directionOf(direction) == Vec3{0}) return;
-    upDirection = direction;
+void Movement::standAround(const Vec3& centre) {
+    fieldCentre_ = centre;
     heldUpAt_ = time().now();
+    if (const Vec3 away = directionOf(object().position() - centre); away != Vec3{0}) upDirection = away;
 }
 
 void Movement::turnUp(float seconds) {
-    if (heldUpAt_ >= 0 && time().now() - heldUpAt_ > fieldHold) {
+    const double sinceHeld = time().now() - heldUpAt_;
+    if (heldUpAt_ >= 0 && sinceHeld > fieldHold && (isGrounded() || sinceHeld > longestHoldInAir)) {
         upDirection = worldUp;
         heldUpAt_ = -1;
+    } else if (heldUpAt_ >= 0) {
+        if (const Vec3 away = directionOf(object().position() - fieldCentre_); away != Vec3{0})
+            upDirection = away;
     }
     if (const Vec3 wanted = directionOf(upDirection); wanted != Vec3{0}) {
         if (1 - glm::dot(up_, wanted) < settledUp) {

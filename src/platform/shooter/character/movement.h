@@ -33,9 +33,10 @@ public:
     /// Holds until the next call. `direction` is in world space; one shorter than 1 goes slower.
     void move(const Vec3& direction, bool run = false);
     void stop() { move(Vec3{0}); }
-    /// Sets `upDirection` for as long as a field keeps setting it: once none has for a moment, the character
-    /// turns upright again, as it steps out of the field. A zero direction changes nothing.
-    void holdUp(const Vec3& direction);
+    /// Stands the character on a field round `centre`, `upDirection` pointing away from it, for as long as
+    /// the field keeps calling: once none has for a moment, it turns upright again as it stands on something.
+    /// Until then it falls toward the centre, so that a jump out of a small field comes back down onto it.
+    void standAround(const Vec3& centre);
     /// The way the character stands now, on its way to `upDirection`.
     const Vec3& up() const { return up_; }
     /// The part of a vector that lies in the plane the character walks in.
@@ -103,6 +104,7 @@ private:
     double carriedFrom_ = 0;
     float carriedFor_ = 0;
     bool carryKeepsRise_ = true;
+    Vec3 fieldCentre_{0};
     double heldUpAt_ = -1;
     double lockedUntil_ = 0;
     double slowedUntil_ = 0;

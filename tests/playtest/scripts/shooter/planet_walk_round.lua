@@ -52,6 +52,19 @@ for index, angle in ipairs(quarter) do
     check.near(u[2], radial[2], 0.2, "standing on the ball at " .. angle .. " degrees")
     check.near(math.sqrt((x - cx) ^ 2 + (y - cy) ^ 2), 3, 0.15, "feet on the ball at " .. angle .. " degrees")
     picture(names[index])
+    -- The jump's animation carries it while it stands upright or upside down, not on the ball's side; either
+    -- way it lands back on the ball.
+    if angle ~= 270 then
+        hold("Jump", 1)
+        wait(0.1)
+        hold("Jump", 0)
+        check.equal(get("BodyMovement", "isJumping"), true, "a jump at " .. angle .. " degrees")
+        check.equal(get("BodyMovement", "rootMotion"), angle == 180, "root motion of a jump at " .. angle)
+        check.equal(walkUntil(2, function() return get("BodyMovement", "isGrounded") end), true,
+            "landed at " .. angle .. " degrees")
+        local lx, ly = where()
+        check.near(math.sqrt((lx - cx) ^ 2 + (ly - cy) ^ 2), 3, 0.15, "back on the ball")
+    end
 end
 check.equal(walkUntil(8, function() return round() > 355 or round() < 10 end), true, "back on top")
 check.equal(up()[2] > 0.9, true, "upright again on top")

@@ -135,8 +135,9 @@ local function bladeBearer(position)
     }
 end
 
--- To the north: the gravity sphere with its loose balls, the dead zone on a bomb carrier's round, and the blade
--- that the trail screen's buttons work on.
+-- To the north: the gravity sphere with its loose balls, the dead zone on a bomb carrier's round, the blade
+-- that the trail screen's buttons work on, and, out to the north-east, the small planet that the player can walk
+-- right round.
 local function oddments()
     return { name = "Oddments",
         sign("GRAVITY", { -6, 0, 24 }),
@@ -147,6 +148,8 @@ local function oddments()
             points = { { 0, 0, -8 }, { 4, 0, -8 }, { 4, 0, 2 }, { 0, 0, 2 } } },
         sign("TRAIL", { 4.5, 0, 17 }),
         bladeBearer { -1, 0, 19 },
+        sign("PLANET", { 37, 0, 17 }),
+        practice.planet { position = { 40, 0, 42 } },
     }
 end
 
@@ -178,12 +181,12 @@ local function blinkingPickUps()
     return made
 end
 
--- What the player can try here beyond driving: a double press of Run dashes, and a roll (the Roll input) is
--- carried by its own animation.
+-- What the player can try here beyond driving: a double press of Run dashes, and a jump is carried by its own
+-- animation, a leap forward, while the player stands upright or upside down (on the planet's sides it is not).
 local dash = { "ZvDashSkill", duration = 0.3, DashSpeed = 12, TimeToUseDashAgain = 1,
     ForwardMovementCurve = { { 0, 1 }, { 1, 1 } }, SidesMovementCurve = { { 0, 0 }, { 1, 0 } },
     UpMovementCurve = { { 0, 0 }, { 1, 0 } } }
-local rollByAnimation = { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Roll" }
+local leapByAnimation = { "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Jump" }
 
 -- The aim scripts wait switched off until an aim pad switches one on.
 local aimScripts = {
@@ -194,7 +197,7 @@ local aimScripts = {
 local function abilities()
     local list = driver()
     list[#list + 1] = dash
-    list[#list + 1] = rollByAnimation
+    list[#list + 1] = leapByAnimation
     for _, script in ipairs(aimScripts) do list[#list + 1] = script end
     list[#list + 1] = { "CoverController" }
     return list

@@ -3,6 +3,7 @@
 --   name, position   of the object
 local layers = require("common.layers")
 local palette = require("common.palette")
+local props = require("levels.props")
 local shapes = require("common.shapes")
 local ui = require("ui.widgets")
 
@@ -25,6 +26,62 @@ function practice.gravitySphere(options)
             { "RigidBody", mass = 1, useGravity = false, drag = options.drag or 0.3 },
             { "SphereCollider", radius = 0.2 },
             { "MeshRenderer", model = shapes.sphere({ 0, 0, 0 }, { 0.4, 0.4, 0.4 }, palette.orange) } }
+    end
+    return made
+end
+
+-- A small planet: a ball that floats high enough to walk under it upside down, under a gravity sphere that
+-- stands the player on it and turns loose crates to face it as they fall in. A flight of steps from the south
+-- leads to a deck whose end hangs just above the ball's top: the player steps off it onto the ball, walks right
+-- round, and jumps back up onto the deck. The field ends below the deck, so that the player stands upright on
+-- it.
+--   position   of the ball's footprint on the ground
+--   radius     of the ball, 3 m unless given: at a run a smaller one would not hold the player down
+--   lift       m from the ground to the ball's underside, 2.6 unless given: room for the player and the camera
+--   loose      crates round it, 4 unless given
+function practice.planet(options)
+    local radius, lift = options.radius or 3, options.lift or 2.6
+    local x, z = options.position[1], options.position[3]
+    local centre = lift + radius
+    local reach = radius + 0.6 -- the field's grip: a jump on the top leaves it
+    local deckTop = centre + reach + 0.05
+    local made = { name = options.name or "Planet",
+        { name = "Planet ball", position = { x, centre, z },
+            { "SphereCollider", radius = radius },
+            { "Zavtor.GravitySwitchSystem.GravitySphere", Radious = radius + 7, Force = -9.8,
+                AlignRigidbodies = true, DistanceToStopAligning = reach, AlignZavtorCharacters = true },
+            { "MeshRenderer", model = shapes.sphere({ 0, 0, 0 }, radius * 2, palette.grass, { sides = 24 }) } },
+    }
+    -- The deck runs south from just short of the ball's top, and the steps climb north to it.
+    local deckEnd, deckLength, width = z - 0.6, 3, 2.4
+    made[#made + 1] = props.block("Planet deck", { x, deckTop - 0.3, deckEnd - deckLength / 2 },
+        { width, 0.3, deckLength }, palette.concrete)
+    made[#made + 1] = practice.steps { name = "Planet steps", position = { x, 0, deckEnd - deckLength },
+        top = deckTop, width = width }
+    -- Loose crates out to the east, where the field draws them in and stands them on the ball.
+    for i = 1, options.loose or 4 do
+        local angle = (i - 0.5) / (options.loose or 4) * math.pi - math.pi / 2
+        made[#made + 1] = { name = "Planet crate " .. i, layer = layers.debris,
+            position = { x + math.cos(angle) * (radius + 3), centre + math.sin(angle) * 2, z + math.sin(angle) * 3 },
+            rotation = { i * 30, i * 50, 0 },
+            { "RigidBody", mass = 1, useGravity = false, drag = 0.5, angularDrag = 2 },
+            { "BoxCollider", size = { 0.6, 0.6, 0.6 } },
+            { "MeshRenderer", model = shapes.box({ 0, 0, 0 }, 0.6, palette.wood) } }
+    end
+    return made
+end
+
+-- A flight of solid steps that climbs north to `top` m, its highest step ending at `position`; each is a kerb's
+-- height, which the player walks up.
+--   width   m across, 2 unless given
+function practice.steps(options)
+    local rise, tread, width = 0.2, 0.45, options.width or 2
+    local count = math.ceil(options.top / rise)
+    local made = { name = options.name, position = options.position }
+    for i = 1, count do
+        local height = math.min(i * rise, options.top)
+        made[#made + 1] = props.block(options.name .. " " .. i, { 0, 0, -(count - i + 0.5) * tread },
+            { width, height, tread }, i % 2 == 0 and palette.concrete or palette.silver)
     end
     return made
 end

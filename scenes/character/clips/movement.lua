@@ -42,6 +42,7 @@ movement.sneak = gait(
     { speed = 1.4, seconds = 0.85, stance = 0.56, width = 0.13, lift = 0.06, crouch = 0.36, bob = 0.01, lean = 16 },
     swingingArms(12, 80, 16))
 
+-- Its travel is a leap forward, which only a character that its animation moves takes; others jump on the spot.
 movement.jump = clip.once(0.35, {
     { at = 0, Spine = { 10, 0, 0 }, LeftUpperLeg = { -15, 0, 0 }, LeftLowerLeg = { 25, 0, 0 },
         RightUpperLeg = { 5, 0, 0 }, RightLowerLeg = { 15, 0, 0 }, RightFoot = { 40, 0, 0 },
@@ -50,7 +51,7 @@ movement.jump = clip.once(0.35, {
         RightUpperLeg = { 8, 0, 4 }, RightLowerLeg = { 60, 0, 0 }, LeftFoot = { 20, 0, 0 },
         LeftUpperArm = { 35, 0, -30 }, RightUpperArm = { -55, 0, 25 },
         LeftLowerArm = { -50, 0, 0 }, RightLowerArm = { -70, 0, 0 } },
-})
+}, { 0, 0, 1.4 })
 
 movement.fall = clip.loop(0.9, {
     { Spine = { 8, 0, 0 }, LeftFoot = { 15, 0, 0 }, RightFoot = { 25, 0, 0 },

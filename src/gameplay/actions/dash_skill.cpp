@@ -49,6 +49,7 @@ void ZvDashSkill::OnActionStarted() {
     if (RotateToDesiredDirection) object().setRotation(character().movement().desiredRotation());
     lockLocomotion(0);
     playState(DashStateName, animatorLayer, 0);
+    carryAlongCurves();
     if (DisableIK) {
         setInverseKinematics(false);
         cancelCalls("enableIK");
@@ -58,6 +59,18 @@ void ZvDashSkill::OnActionStarted() {
         CanDash = false;
     }
     OnDash.raise();
+}
+
+// The frames only set the body's speed for others to read: the fixed steps run the curves on game time
+// themselves, so that a dash covers the same ground at any frame rate and nothing else slows it.
+void ZvDashSkill::carryAlongCurves() {
+    const bool withGravity = UseGravity;
+    character().movement().carry(
+        [forward = ForwardMovementCurve, sides = SidesMovementCurve, up = UpMovementCurve, speed = DashSpeed,
+         withGravity](float t) {
+            return Vec3{sides.evaluate(t), withGravity ? 0 : up.evaluate(t), forward.evaluate(t)} * speed;
+        },
+        duration, UseGravity);
 }
 
 void ZvDashSkill::OnActionIsPlaying() {

@@ -49,6 +49,7 @@ private:
     void OnActionIsPlaying() override;
     void OnActionEnded() override;
     void DoubleShiftToDash();
+    void carryAlongCurves();
     void setInverseKinematics(bool on) const;
 };
 

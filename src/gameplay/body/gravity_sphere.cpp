@@ -45,7 +45,10 @@ void GravitySphere::Change(Physics& physics, float seconds, Vec3 GravityCenterPo
         const float d = glm::distance(centre, held.position());
         const Vec3 away = d > atCentre ? (held.position() - centre) / d : Vec3{0};
         body->push(away * pull(body->mass(), d, Radious, GravityForce) * seconds);
-        if (d > DistanceToStopAligning && AlignRigidBodies && d > atCentre) {
+        // A character stands by its own up, which the field sets from close by; turning its body as well
+        // would tilt it against that.
+        if (d > DistanceToStopAligning && AlignRigidBodies && d > atCentre &&
+            held.find<Character>() == nullptr) {
             const float k = body->mass() / (d * Radious);
             const Quat rotation = held.rotation();
             const Quat upright = rotationBetween(held.up(), away) * rotation;
@@ -66,7 +69,8 @@ void GravitySphere::onUpdate() {
         Character* character = collider->object().find<Character>();
         const Vec3 at = collider->object().position();
         if (character == nullptr || glm::distance(at, centre) >= DistanceToStopAligning) continue;
-        character->movement().upDirection = directionOf(at - centre);
+        // The way from the centre to it, which the character follows for as long as the field holds it.
+        character->movement().standAround(centre);
     }
 }
 

@@ -14,6 +14,9 @@ public:
     float realDelta() const { return realDelta_; }
     double now() const { return now_; }
     double realNow() const { return realNow_; }
+    /// Inside a fixed step, the game time that the step runs up to; the frame's own time is ahead of it by
+    /// the part of a step not yet run.
+    double stepEnd() const { return now_ - unstepped_; }
 
     float scale() const { return scale_; }
     void setScale(float scale) { scale_ = scale; }

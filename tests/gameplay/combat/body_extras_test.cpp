@@ -45,6 +45,23 @@ TEST_F(Gravity, BodiesArePushedAwayNoneAtTheCentreBecomesNaNAndCharactersKeepThe
     EXPECT_LT(character().movement().upDirection.y, 0) << "inside 5 m a character stands on the sphere";
 }
 
+TEST_F(Gravity, AFieldHoldsACharactersUpOnlyWhileItAlignsAndNeverTiltsOneFromAfar) {
+    build(R"(
+        { name = "Field", position = { 0, -3, 0 }, { "Zavtor.GravitySwitchSystem.GravitySphere",
+            AlignRigidbodies = true, AlignZavtorCharacters = true } },
+        rig.player { position = { 0, 0, 2 } },
+        rig.player { name = "Far", position = { 7, 0, 0 } })");
+    wait(0.2);
+    EXPECT_GT(character().movement().upDirection.z, 0.3F) << "within 5 m it leans away from the field";
+    EXPECT_TRUE(isNear(object("Far").up(), worldUp, 1e-3F)) << "7.6 m out, bodies are turned but it is not";
+
+    component<GravitySphere>("Field").AlignZavtorCharacters = false;
+    wait(2);
+    EXPECT_EQ(character().movement().upDirection, worldUp) << "let go, it stands upright again";
+    EXPECT_EQ(character().movement().up(), worldUp);
+    EXPECT_NEAR(position("Player").y, 0, 0.05) << "on the floor";
+}
+
 TEST(RootMotion, OnlyAnUprightOrUpsideDownCharacterMovesByItsAnimation) {
     const std::pair<double, bool> cases[] = {{1, true},  {0.8, true},  {0.79, false},
                                              {0, false}, {-0.8, true}, {-1, true}};
@@ -69,6 +86,28 @@ TEST_F(RootMotionState, ARollMovesByItsAnimationWhileUprightAndStopsWhenItEnds) 
     EXPECT_FALSE(movement.rootMotionRotation);
     wait(3);
     EXPECT_FALSE(movement.rootMotion) << "switched off as the roll ends";
+}
+
+TEST_F(RootMotionState, AJumpThatItsAnimationCarriesLeapsTheWayTheCharacterFaces) {
+    // The jump's animation travels 1.4 m forward; a character that it does not carry jumps on the spot.
+    const std::pair<const char*, float> cases[] = {{"true", 1.97F}, {"false", 0}};
+    for (const auto& [byAnimation, leap] : cases) {
+        build(fmt::format(R"((function()
+            local made = rig.player {{ position = {{ 0, 0, 0 }}, rotation = {{ 0, 90, 0 }},
+                figure = require("character.body")({{ animations = require("character.animations.player") }}) }}
+            if {} then
+                made[#made + 1] = {{ "Zavtor.AnimatorStateMachineBehaviours.ForceRootMotion", state = "Jump" }}
+            end
+            return made
+        end)())",
+                          byAnimation));
+        wait(0.5);
+        tap(Action::Jump);
+        wait(1.5);
+        EXPECT_NEAR(position("Player").x, leap, 0.1) << "by animation: " << byAnimation;
+        EXPECT_NEAR(position("Player").z, 0, 0.01);
+        EXPECT_FALSE(character().movement().rootMotion) << "off again once the jump is over";
+    }
 }
 
 TEST_F(RootMotionState, WithoutACharacterItLogsAtEachCallAndChangesNothing) {

@@ -14,6 +14,8 @@ Reading readingOf(const Store::Stored& value) {
 
 void defineTimeFunctions(Script& script, HeadlessGame& game) {
     script.define("wait", [&](Call& call) { game.wait(call.has(1) ? call.number(1) : 0); });
+    // frame_rate(n): the virtual clock runs n frames a second from the next frame on, across scene loads; 60
+    // until a script sets it. For what must come out the same at any frame rate.
     script.define("frame_rate", [&](Call& call) { game.setFrameRate(std::max(1.0, call.number(1))); });
     script.define("advance_clock", [&](Call& call) {
         game.service<WallClock>().advance(std::chrono::duration<double>(call.number(1)));

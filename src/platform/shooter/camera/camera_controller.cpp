@@ -9,6 +9,7 @@
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/character.h"
 #include "platform/shooter/character/driver.h"
+#include "platform/shooter/character/movement.h"
 #include "platform/shooter/player/player_lookup.h"
 
 namespace holdout {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr float easeOutRate = 6;     // 1/s
 constexpr float wallMargin = 0.05F;  // m
+constexpr float settledUp = 1e-6F;
 
 }  // namespace
 
@@ -42,13 +44,26 @@ void CameraController::onLateUpdate() {
     const float share = placed_ ? damping(turnRate, time().realDelta()) : 1;
     yaw_ += deltaAngle(yaw_, yawTarget) * share;
     pitch_ = blend(pitch_, pitchTarget, share);
+    followUp(*player);
     place(*player);
     placed_ = true;
 }
 
+// Turned a little each frame by the way the player's up moved, so that the view's heading carries on
+// smoothly round a ball and back; upright again, the turn it gathered about world up becomes yaw.
+void CameraController::followUp(const Character& player) {
+    const Vec3 up = player.movement().up();
+    upright_ = glm::normalize(rotationBetween(upright_ * worldUp, up) * upright_);
+    if (1 - glm::dot(up, worldUp) >= settledUp || upright_ == Quat{1, 0, 0, 0}) return;
+    const float turned = toEuler(upright_).y;
+    yaw_ += turned;
+    yawTarget += turned;
+    upright_ = Quat{1, 0, 0, 0};
+}
+
 void CameraController::place(const Character& player) {
-    const Quat view = fromEuler({pitch_, yaw_, 0});
-    const Vec3 pivot = player.object().position() + worldUp * height;
+    const Quat view = upright_ * fromEuler({pitch_, yaw_, 0});
+    const Vec3 pivot = player.object().position() + upright_ * worldUp * height;
     object().setPosition(pivot);
     const auto* driver = player.object().find<Driver>();
     const Object* vehicle = driver != nullptr ? driver->drivenVehicle() : nullptr;

@@ -36,6 +36,9 @@ public:
 
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
+    /// The turn from world up to the view's up, which follows the way the player stands; `yaw` and `pitch`
+    /// are within it. None while the player stands upright.
+    const Quat& upright() const { return upright_; }
 
     static void describe(Description<CameraController>& description);
 
@@ -43,10 +46,12 @@ private:
     void onUpdate() override;
     void onLateUpdate() override;
     void place(const Character& player);
+    void followUp(const Character& player);
 
     float yaw_ = 0;
     float pitch_ = 10;
     float reach_ = 3.2F;
+    Quat upright_{1, 0, 0, 0};
     double lookedAt_ = 0;  ///< Real time of the last look input.
     bool placed_ = false;
 };

@@ -32,7 +32,7 @@ void BodyMovement::roll() {
     if (!grounded_ || character().isDead() || now < rollEnd_ + rollPause) return;
     rollDirection_ = isMoving() ? directionOf(wishedDirection()) : object().forward();
     rollEnd_ = now + rollSeconds;
-    object().setRotation(lookRotation(rollDirection_));
+    object().setRotation(lookRotation(rollDirection_, up()));
     character().playAction("Roll", 0, rollSeconds);
 }
 
@@ -42,11 +42,11 @@ Vec3 BodyMovement::velocity() const {
 
 bool BodyMovement::findGround() const {
     const float radius = capsule_ ? capsule_->radius * 0.9F : 0.3F;
-    const Vec3 start = object().position() + worldUp * (radius + 0.1F);
+    const Vec3 start = object().position() + up() * (radius + 0.1F);
     const QueryFilter filter{LayerMask::of({layer::world, layer::vehicle, layer::character}),
                              Triggers::Ignore, &object()};
     return system<Physics>()
-        .sphereCast({start, -worldUp}, radius, 0.1F + radius * 0.1F + groundReach, filter)
+        .sphereCast({start, -up()}, radius, 0.1F + radius * 0.1F + groundReach, filter)
         .has_value();
 }
 
@@ -54,14 +54,20 @@ void BodyMovement::onFixedUpdate() {
     if (body_->isKinematic()) return;
     const float step = time().delta();
     const double now = time().now();
+    turnUp(step);
+    const Vec3 up = this->up();
     const Vec3 current = body_->velocity();
-    grounded_ = findGround() && current.y < 1;
+    float rise = glm::dot(current, up);
+    grounded_ = findGround() && rise < 1;
     if (grounded_) jumping_ = false;
 
-    Vec3 over = flattened(current);
-    const Vec3 wanted = isRolling() ? rollDirection_ * std::min(rollSpeed, fastestOnFoot) : wantedVelocity();
-    over = moveTowards(over, wanted, acceleration * step * (grounded_ ? 1 : airControl));
-    float rise = current.y;
+    Vec3 over = alongGround(current);
+    const bool animated = rootMotion && character().animator() != nullptr;
+    const Vec3 wanted =
+        isRolling() && !animated ? rollDirection_ * std::min(rollSpeed, fastestOnFoot) : wantedVelocity();
+    // Under root motion the animation carries the body, in the air as well.
+    const bool steered = grounded_ || animated;
+    over = moveTowards(over, wanted, acceleration * step * (steered ? 1 : airControl));
     if (grounded_ && now - jumpAskedAt_ <= jumpMemory && !isRolling() && !isLocked()) {
         rise = jumpSpeed;
         jumping_ = true;
@@ -69,7 +75,10 @@ void BodyMovement::onFixedUpdate() {
         jumpAskedAt_ = -1;
         character().playAction("Jump", 0);
     }
-    body_->setVelocity({over.x, rise, over.z});
+    // It falls toward its feet: the world pulls it down through the step, so only the difference is added.
+    const Vec3 gravity =
+        body_->usesGravity() ? (-up * glm::length(Physics::gravity) - Physics::gravity) * step : Vec3{0};
+    body_->setVelocity(carried(over + up * rise) + gravity);
     fadeKnock(step);
 }
 

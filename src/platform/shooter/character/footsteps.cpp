@@ -29,7 +29,7 @@ void Footsteps::onCreate() {
 
 void Footsteps::onUpdate() {
     const Movement& movement = character_->movement();
-    const float speed = glm::length(flattened(movement.velocity()));
+    const float speed = glm::length(movement.alongGround(movement.velocity()));
     if (!movement.isGrounded() || speed < standingSpeed) return;
     walked_ += speed * time().delta();
     if (walked_ < stride) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/scene/component.h"
 
 namespace holdout {
@@ -23,12 +25,22 @@ public:
     /// While set, the animation moves or turns the character in place of `move` and the facing.
     bool rootMotion = false;
     bool rootMotionRotation = false;
-    /// The way the character stands; a gravity field may turn it.
+    /// The way the character is asked to stand. Its body, the plane it walks in, its gravity and its ground
+    /// all turn with it, smoothly, at `upTurnRate`.
     Vec3 upDirection = worldUp;
+    float upTurnRate = 8;  ///< 1/s at which the way it stands closes in on `upDirection`.
 
     /// Holds until the next call. `direction` is in world space; one shorter than 1 goes slower.
     void move(const Vec3& direction, bool run = false);
     void stop() { move(Vec3{0}); }
+    /// Stands the character on a field round `centre`, `upDirection` pointing away from it, for as long as
+    /// the field keeps calling: once none has for a moment, it turns upright again as it stands on something.
+    /// Until then it falls toward the centre, so that a jump out of a small field comes back down onto it.
+    void standAround(const Vec3& centre);
+    /// The way the character stands now, on its way to `upDirection`.
+    const Vec3& up() const { return up_; }
+    /// The part of a vector that lies in the plane the character walks in.
+    Vec3 alongGround(const Vec3& vector) const { return vector - up_ * glm::dot(vector, up_); }
     /// Turns about the up direction, closing the angle at `rate` per second. Call it every frame.
     void turnToward(const Vec3& point, float rate);
 
@@ -55,6 +67,11 @@ public:
     /// Stops the character, and then leaves its speed over the ground and its facing to others. With 0
     /// seconds it lasts until `unlockLocomotion`.
     void lockLocomotion(float seconds = 0);
+    /// The velocity, in the character's own axes (x right, y up, z forward), at a share of the way, 0 to 1.
+    using Carrier = std::function<Vec3(float progress)>;
+    /// Hands the character's speed to `velocity` for `seconds` of game time from now, whatever the lock, so
+    /// that it covers the same ground at any frame rate. With `keepRise` its speed along up stays its own.
+    void carry(Carrier velocity, float seconds, bool keepRise);
     void unlockLocomotion() { lockedUntil_ = 0; }
     bool isLocked() const { return time().now() < lockedUntil_; }
 
@@ -71,6 +88,10 @@ protected:
     Vec3 wantedVelocity() const;
     /// Lets a knock fade for a fixed step.
     void fadeKnock(float seconds);
+    /// Turns the way it stands toward `upDirection` for a fixed step, the body and its facing with it.
+    void turnUp(float seconds);
+    /// Mixes a carry into a fixed step's velocity, for the share of the step that it covers.
+    Vec3 carried(const Vec3& velocity) const;
 
 private:
     void face(const Vec3& direction, float share);
@@ -78,6 +99,13 @@ private:
     Ref<Character> character_;
     Vec3 wish_{0};
     Vec3 knock_{0};
+    Vec3 up_ = worldUp;
+    Carrier carrier_;
+    double carriedFrom_ = 0;
+    float carriedFor_ = 0;
+    bool carryKeepsRise_ = true;
+    Vec3 fieldCentre_{0};
+    double heldUpAt_ = -1;
     double lockedUntil_ = 0;
     double slowedUntil_ = 0;
     double turnedAt_ = -1;

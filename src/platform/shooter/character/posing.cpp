@@ -31,13 +31,14 @@ void Posing::onUpdate() {
     Animator* animator = character_->animator();
     if (animator == nullptr) return;
     const Movement& movement = character_->movement();
-    const Vec3 velocity = flattened(movement.velocity());
+    // Over the ground it stands on, which a gravity field may have turned.
+    const Vec3 velocity = movement.alongGround(movement.velocity());
     const float speed = glm::length(velocity);
-    const Vec3 forward = flattened(object().forward());
+    const Vec3 forward = movement.alongGround(object().forward());
     float heading = 0;
     if (speed > 0.1F) {
         heading = angleBetween(forward, velocity);
-        if (glm::cross(forward, velocity).y < 0) heading = -heading;
+        if (glm::dot(glm::cross(forward, velocity), movement.up()) < 0) heading = -heading;
     }
     const Item* held = character_->inventory() != nullptr ? character_->inventory()->held() : nullptr;
     const bool aiming = character_->aiming().firingMode && held != nullptr && !held->blocksFireMode;

@@ -42,8 +42,10 @@ void PlayerControl::onUpdate() {
 void PlayerControl::steer(const CameraController* view) {
     const Input& input = service<Input>();
     const Vec2 stick = input.value(Action::Move);
-    const float yaw = view != nullptr ? view->yaw() : toEuler(object().rotation()).y;
-    const Vec3 direction = rotationAbout(worldUp, yaw) * Vec3{stick.x, 0, stick.y};
+    // The stick is read in the view's own upright, which turns with the character on a slanted gravity.
+    const Vec3 direction =
+        view != nullptr ? view->upright() * rotationAbout(worldUp, view->yaw()) * Vec3{stick.x, 0, stick.y}
+                        : object().rotation() * Vec3{stick.x, 0, stick.y};
     Movement& movement = character_->movement();
     movement.move(direction, input.held(Action::Run));
     if (auto* body = dynamic_cast<BodyMovement*>(&movement)) {

@@ -1,6 +1,6 @@
 // Reads the source tree and src/CMakeLists.txt, and fails when a folder reaches one that the layout forbids:
-// a folder uses only folders below it, the platform never uses the game, and each outside library stays
-// inside the folders that wrap it.
+// a folder uses only folders below it, the platform never uses the game, the simulation never uses what
+// needs a window, a GPU or a sound card, and each outside library stays inside the folders that wrap it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,16 @@ const std::map<std::string, std::set<std::string>> gameFolders = {
     {"gameplay", {}},
 };
 
+/// The folders that need a window, a GPU or a sound card. Each lies inside a folder of the simulation and may
+/// use that folder, what that folder may use, and the ones listed with it; no folder of the simulation may
+/// use one, so that the simulation and its tests run without them.
+const std::map<std::string, std::set<std::string>> windowFolders = {
+    {"platform/input/devices", {}},
+    {"platform/audio/sound_card", {}},
+    {"platform/render/gpu", {}},
+    {"app/window", {"platform/input/devices", "platform/audio/sound_card", "platform/render/gpu"}},
+};
+
 /// An outside library: how its headers are named, the folders that may include them, and its CMake target.
 struct Library {
     std::string name;
@@ -58,17 +68,24 @@ const std::vector<Library> libraries = {
      {"platform/physics"},
      "PkgConfig::Bullet"},
     {"Recast", std::regex("(Recast|Detour).*"), {"platform/navigation"}, "RecastAndDetour"},
-    {"OpenGL", std::regex("(GLES[23]?|EGL|GL)/.*"), {"platform/render"}, "PkgConfig::Gles"},
+    {"OpenGL", std::regex("(GLES[23]?|EGL|GL)/.*"), {"platform/render/gpu"}, "PkgConfig::Gles"},
     {"SDL",
      std::regex("(SDL[A-Za-z0-9_]*\\.h|SDL2/.*)"),
-     {"platform/input", "platform/audio", "platform/render"},
+     {"platform/input/devices", "platform/audio/sound_card", "platform/render/gpu"},
      "SDL2::SDL2"},
-    {"stb", std::regex("stb_.*"), {"platform/render"}, "PkgConfig::Stb"},
+    {"stb", std::regex("stb_.*"), {"platform/render", "platform/render/gpu"}, "PkgConfig::Stb"},
     {"CLI11", std::regex("CLI/.*"), {"app"}, "CLI11::CLI11"},
 };
 
 std::set<std::string> allowedFor(const std::string& folder) {
     std::set<std::string> allowed;
+    if (const auto window = windowFolders.find(folder); window != windowFolders.end()) {
+        const std::string outer = fs::path(folder).parent_path().string();
+        allowed = allowedFor(outer);
+        allowed.insert(outer);
+        allowed.insert(window->second.begin(), window->second.end());
+        return allowed;
+    }
     if (const auto game = gameFolders.find(folder); game != gameFolders.end()) {
         allowed = game->second;
         allowed.insert(platformFolders.begin(), platformFolders.end());
@@ -89,6 +106,10 @@ std::string readFile(const fs::path& path) {
 std::string folderOf(const fs::path& file) {
     const std::vector<std::string> parts(file.begin(), file.end());
     if (parts.size() < 3 || (parts[0] != "src" && parts[0] != "tests")) return parts.front();
+    const std::string inTree = file.lexically_relative(parts[0]).generic_string();
+    for (const auto& [window, uses] : windowFolders) {
+        if (inTree.starts_with(window + "/")) return window;
+    }
     if (parts[1] == "platform" && parts.size() > 3) return "platform/" + parts[2];
     return parts[1];
 }
@@ -184,7 +205,7 @@ std::map<std::string, std::set<std::string>> linkedFolders() {
 
 TEST(Layout, EachLibraryOfOursUsesOnlyFoldersBelowIt) {
     const std::vector<Target> targets = cmakeTargets();
-    ASSERT_EQ(targets.size(), platformFolders.size() + gameFolders.size());
+    ASSERT_EQ(targets.size(), platformFolders.size() + gameFolders.size() + windowFolders.size());
     std::set<std::string> declared;
     for (const Target& target : targets) {
         const std::set<std::string> allowed = allowedFor(target.folder);

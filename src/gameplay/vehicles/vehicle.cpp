@@ -18,6 +18,9 @@ constexpr float releasedThrottle = 0.1F;
 /// m/s either way that counts as moving, for the throttle that opposes the motion.
 constexpr float movingSpeed = 0.1F;
 constexpr float negligibleForce = 1;  // N
+/// N/s at an `antiRollForce` of 1, when one wheel hangs free and the other is pressed in all the way; times
+/// the fixed step, it is the push on the bar's ends in newtons.
+constexpr float antiRollRate = 100000;
 
 }  // namespace
 
@@ -261,7 +264,7 @@ void Vehicle::SimulateAntiRollBar(float antiRollForce, holdout::WheelCollider* l
         const float y = wheel.object().toLocalPoint(contact.point).y;
         return fraction(-y - wheel.radius, wheel.suspensionDistance);
     };
-    const float force = GameTime::fixedStep * 100000 * antiRollForce *
+    const float force = GameTime::fixedStep * antiRollRate * antiRollForce *
                         (travel(*leftWheel, leftGrounded, left) - travel(*rightWheel, rightGrounded, right));
     // Any push wakes the body, and a level vehicle at rest should be let to sleep.
     if (std::abs(force) < negligibleForce) return;

@@ -1,8 +1,9 @@
 #include "platform/audio/audio.h"
 
+#include <utility>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/mixer.h"
-#include "platform/audio/sound_card.h"
 
 namespace holdout {
 namespace {
@@ -16,10 +17,8 @@ Audio::Audio() : mixer_(std::make_unique<Mixer>()) {}
 
 Audio::~Audio() = default;
 
-bool Audio::openSoundCard() {
-    card_ = std::make_unique<SoundCard>(*mixer_);
-    if (!card_->isOpen()) card_.reset();
-    return card_ != nullptr;
+void Audio::connect(std::unique_ptr<SoundOutput> output) {
+    output_ = std::move(output);
 }
 
 void Audio::placeListener(const Vec3& position, const Vec3& right) {
@@ -42,7 +41,7 @@ void Audio::play(const AudioClip& clip) {
 void Audio::play(const AudioClip& clip, Playback playback) {
     if (playback.gain == Vec2(0)) return;
     ++timesPlayed_[clip.name];
-    if (!card_) return;
+    if (!output_) return;
     playback.pitch *= 1 + clip.pitchSpread * variation_.real(-1, 1);
     mixer_->play(clip.samples(), playback);
 }
@@ -52,11 +51,11 @@ void Audio::stop(const void* source) {
 }
 
 void Audio::sustain(const AudioClip& clip, const Playback& playback) {
-    if (card_ && playback.gain != Vec2(0)) mixer_->sustain(clip.samples(), playback);
+    if (output_ && playback.gain != Vec2(0)) mixer_->sustain(clip.samples(), playback);
 }
 
 void Audio::endFrame() {
-    if (card_) mixer_->endFrame();
+    if (output_) mixer_->endFrame();
 }
 
 int Audio::timesPlayed(std::string_view name) const {

@@ -12,17 +12,28 @@ namespace holdout {
 
 class AudioClip;
 class Mixer;
-class SoundCard;
 struct Playback;
 
-/// The sound service. Until a sound card is open it only counts what is played, and synthesises nothing.
+/// Where the mix goes for as long as it lives, pulling it from the mixer on a thread of its own: the system's
+/// sound card in the game's window. The simulation and its tests have none.
+class SoundOutput {
+public:
+    SoundOutput() = default;
+    virtual ~SoundOutput() = default;
+    SoundOutput(const SoundOutput&) = delete;
+    SoundOutput& operator=(const SoundOutput&) = delete;
+};
+
+/// The sound service. Until an output is connected it only counts what is played, and synthesises nothing.
 class Audio {
 public:
     Audio();
     ~Audio();
 
-    /// False on a machine without one, where the game stays silent.
-    bool openSoundCard();
+    /// What an output pulls the mix from.
+    Mixer& mixer() { return *mixer_; }
+    /// Sends the mix to that output from now on, for as long as this service lives.
+    void connect(std::unique_ptr<SoundOutput> output);
 
     /// Where the world is heard from.
     void placeListener(const Vec3& position, const Vec3& right);
@@ -47,7 +58,8 @@ private:
     Random variation_{1};  ///< Not the game's, whose draws must not depend on the sound card.
     std::map<std::string, int, std::less<>> timesPlayed_;
     std::unique_ptr<Mixer> mixer_;
-    std::unique_ptr<SoundCard> card_;
+    /// After the mixer, so that it stops pulling from it before the mixer goes.
+    std::unique_ptr<SoundOutput> output_;
 };
 
 }  // namespace holdout

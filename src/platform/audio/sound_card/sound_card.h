@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "platform/audio/audio.h"
 
 namespace holdout {
 
-class Mixer;
-
 /// The system's sound output, fed by a mixer for as long as this object lives.
-class SoundCard {
+class SoundCard : public SoundOutput {
 public:
+    /// Null on a machine that has none, where the game stays silent.
+    static std::unique_ptr<SoundCard> open(Mixer& mixer);
+
     explicit SoundCard(Mixer& mixer);
-    ~SoundCard();
-    SoundCard(const SoundCard&) = delete;
-    SoundCard& operator=(const SoundCard&) = delete;
+    ~SoundCard() override;
 
     /// False on a machine that has none.
     bool isOpen() const { return device_ != 0; }

@@ -1,4 +1,4 @@
-#include "platform/audio/sound_card.h"
+#include "platform/audio/sound_card/sound_card.h"
 
 #include <SDL.h>
 
@@ -15,6 +15,12 @@ void fillBuffer(void* mixer, Uint8* buffer, int bytes) {
 }
 
 }  // namespace
+
+std::unique_ptr<SoundCard> SoundCard::open(Mixer& mixer) {
+    auto card = std::make_unique<SoundCard>(mixer);
+    if (!card->isOpen()) card.reset();
+    return card;
+}
 
 SoundCard::SoundCard(Mixer& mixer) : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     // Opening the default device of a machine that has none fills the terminal with the sound system's

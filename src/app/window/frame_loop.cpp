@@ -1,9 +1,11 @@
-#include "app/frame_loop.h"
+#include "app/window/frame_loop.h"
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "app/game.h"
+#include "platform/audio/sound_card/sound_card.h"
 #include "platform/input/devices/device_events.h"
 #include "platform/render/drawing/draw_list.h"
 #include "platform/render/gpu/renderer.h"
@@ -27,7 +29,8 @@ void playInWindow(Game& game) {
     Renderer renderer;
     Input& input = game.service<Input>();
     DeviceEvents devices(input);
-    game.service<Audio>().openSoundCard();
+    Audio& audio = game.service<Audio>();
+    if (auto card = SoundCard::open(audio.mixer())) audio.connect(std::move(card));
     DrawList interface;
 
     Clock::time_point last = Clock::now();

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "app/frame_loop.h"
 #include "app/game.h"
+#include "app/window/frame_loop.h"
 
 namespace holdout {
 namespace {

@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/shooter/camera/camera_controller.h"
 #include "platform/shooter/shooter_fixture.h"
 
@@ -39,6 +42,33 @@ TEST_F(Following, AWallBehindThePlayerPullsTheCameraInAndNeverLetsItInside) {
         EXPECT_LT(view().position().x, 0.5F - 0.025F);
         EXPECT_GT(view().position().z, -1 + 0.025F);
     }
+}
+
+TEST_F(Following, ThePlayerFadesAsAWallPushesTheCameraUpToItAndShowsAgainAsItDrawsAway) {
+    // The player's body and the gun in its hand, each a renderer of its own.
+    build(R"(rig.player { position = { 0, 0, 0 }, figure = { name = "Spine", position = { 0, 1.2, 0 },
+                 { "MeshRenderer", model = require("common.shapes").box({ 0, 0, 0 }, { 0.5, 0.5, 0.3 }, "#ffffff") },
+                 { name = "Gun", { "MeshRenderer", model = require("common.shapes").box({ 0, 0, 0 }, { 0.1, 0.1, 0.4 }, "#000000") } } } },
+             { name = "Wall", position = { 0, 1.5, -0.5 }, { "BoxCollider", size = { 10, 3, 0.05 } } })");
+    controller().pitchTarget = 0;
+    const auto opacities = [&] {
+        std::vector<float> found;
+        for (const Ref<MeshRenderer>& each : object("Player").getAllBelow<MeshRenderer>()) {
+            found.push_back(each->opacity);
+        }
+        return found;
+    };
+    wait(1);
+    EXPECT_LT(controller().reach(), 0.6F);
+    EXPECT_THAT(opacities(), testing::Each(0.0F)) << "a camera at the back of the head sees past it";
+
+    object("Wall").setActive(false);
+    wait(0.1);
+    EXPECT_GT(controller().playerOpacity(), 0);
+    EXPECT_LT(controller().playerOpacity(), 1) << "it comes back smoothly";
+    wait(2);
+    EXPECT_NEAR(controller().reach(), 3.25F, 0.05F);
+    EXPECT_THAT(opacities(), testing::Each(1.0F));
 }
 
 }  // namespace

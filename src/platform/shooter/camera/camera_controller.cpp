@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/description.h"
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/character/character.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr float easeOutRate = 6;     // 1/s
 constexpr float wallMargin = 0.05F;  // m
+
+void setOpacityBelow(Object& root, float opacity) {
+    for (const Ref<MeshRenderer>& renderer : root.getAllBelow<MeshRenderer>()) renderer->opacity = opacity;
+}
 
 }  // namespace
 
@@ -43,7 +48,24 @@ void CameraController::onLateUpdate() {
     yaw_ += deltaAngle(yaw_, yawTarget) * share;
     pitch_ = blend(pitch_, pitchTarget, share);
     place(*player);
+    fade(*player);
     placed_ = true;
+}
+
+void CameraController::fade(Character& player) {
+    const float shown = clamp01((reach_ - hiddenDistance) / (fadeDistance - hiddenDistance));
+    opacity_ = placed_ ? blend(opacity_, shown, damping(fadeRate, time().realDelta())) : shown;
+    // Close enough to whole that nobody sees the difference, and then the renderers are left alone.
+    if (opacity_ > 0.995F) opacity_ = 1;
+    Object& body = player.object();
+    if (faded_.get() != &body) {
+        if (faded_) setOpacityBelow(*faded_, 1);
+        faded_ = &body;
+        fadedTo_ = 1;
+    }
+    if (opacity_ == 1 && fadedTo_ == 1) return;
+    setOpacityBelow(body, opacity_);
+    fadedTo_ = opacity_;
 }
 
 void CameraController::place(const Character& player) {
@@ -84,7 +106,14 @@ void CameraController::describe(Description<CameraController>& description) {
         .field("drivingDistance", &CameraController::drivingDistance)
         .field("radius", &CameraController::radius)
         .field("followRate", &CameraController::followRate)
-        .field("followDelay", &CameraController::followDelay);
+        .field("followDelay", &CameraController::followDelay)
+        .field("fadeDistance", &CameraController::fadeDistance)
+        .field("hiddenDistance", &CameraController::hiddenDistance)
+        .field("fadeRate", &CameraController::fadeRate)
+        .readOnly("yaw", &CameraController::yaw)
+        .readOnly("pitch", &CameraController::pitch)
+        .readOnly("reach", &CameraController::reach)
+        .readOnly("playerOpacity", &CameraController::playerOpacity);
 }
 
 }  // namespace holdout

@@ -71,5 +71,19 @@ TEST_F(Following, ThePlayerFadesAsAWallPushesTheCameraUpToItAndShowsAgainAsItDra
     EXPECT_THAT(opacities(), testing::Each(1.0F));
 }
 
+TEST_F(Following, NoLeanTipsThePitchPastTheLookLimitsNotEvenOverADeadPlayer) {
+    build(R"(rig.player { position = { 0, 0, 0 } })");
+    wait(0.5);
+    for (const bool dead : {false, true}) {
+        if (dead) character().health().damage(1000);
+        for (const float lean : {85.0F, -80.0F}) {
+            controller().pitchTarget = lean;
+            wait(1);
+            EXPECT_GE(controller().pitch(), controller().lowestPitch) << (dead ? "dead" : "alive");
+            EXPECT_LE(controller().pitch(), controller().highestPitch) << (dead ? "dead" : "alive");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace holdout

@@ -44,6 +44,8 @@ void CameraController::onUpdate() {
 void CameraController::onLateUpdate() {
     Character* player = system<PlayerLookup>().player();
     if (player == nullptr || !camera) return;
+    // The aim assistant and scenes lean the view too; none may tip it past what the hand can reach.
+    pitchTarget = std::clamp(pitchTarget, lowestPitch, highestPitch);
     const float share = placed_ ? damping(turnRate, time().realDelta()) : 1;
     yaw_ += deltaAngle(yaw_, yawTarget) * share;
     pitch_ = blend(pitch_, pitchTarget, share);

@@ -17,7 +17,8 @@ public:
     LayerMask crosshairMask = LayerMask::of({layer::world, layer::character, layer::vehicle});
     /// What the camera may not enter.
     LayerMask obstacleMask = LayerMask::of({layer::world, layer::vehicle});
-    /// Degrees that the view is turning toward. A positive pitch looks down.
+    /// Degrees that the view is turning toward. A positive pitch looks down. Whatever leans the view, the
+    /// pitch is kept within the same limits as the look input's.
     float yawTarget = 0;
     float pitchTarget = 10;
     float lowestPitch = -50;  ///< Degrees, looking up.

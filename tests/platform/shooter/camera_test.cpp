@@ -44,6 +44,20 @@ TEST_F(Following, AWallBehindThePlayerPullsTheCameraInAndNeverLetsItInside) {
     }
 }
 
+TEST_F(Following, APostBehindTheShoulderNeverStandsBetweenTheCameraAndTheCrosshairsTarget) {
+    // Thin enough to miss the sweep from the head out to the camera, and right on the crosshair's line.
+    build(R"(rig.player { position = { 0, 0, 0 } },
+             { name = "Post", position = { 0.55, 1.5, -1.2 }, { "BoxCollider", size = { 0.1, 3, 0.1 } } })");
+    controller().pitchTarget = 0;
+    wait(1);
+    const float toPlayer = glm::dot(object("Player").position() - view().position(), view().forward());
+    EXPECT_FALSE(
+        physics().raycast({view().position(), view().forward()}, toPlayer, {.ignored = &object("Player")}));
+    // Coming in moves the crosshair's line toward the head: a few centimetres take it past the post.
+    EXPECT_LT(controller().reach(), 3.2F);
+    EXPECT_GT(controller().reach(), 2.5F) << "no further in than it must";
+}
+
 TEST_F(Following, ThePlayerFadesAsAWallPushesTheCameraUpToItAndShowsAgainAsItDrawsAway) {
     // The player's body and the gun in its hand, each a renderer of its own.
     build(R"(rig.player { position = { 0, 0, 0 }, figure = { name = "Spine", position = { 0, 1.2, 0 },

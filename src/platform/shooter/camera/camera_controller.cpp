@@ -18,6 +18,27 @@ namespace {
 constexpr float easeOutRate = 6;     // 1/s
 constexpr float wallMargin = 0.05F;  // m
 
+// The crosshair's line runs from the camera past the player's shoulder, off the line that the sweep tried:
+// a post behind that shoulder can stand on it. Of the reaches up to `swept` along `out` from the pivot, the
+// longest (to a few centimetres) from which that line is clear up to the player.
+float clearOfTheCrosshair(Physics& physics, const Vec3& pivot, const Vec3& out, const Vec3& forward,
+                          float swept, const QueryFilter& filter) {
+    constexpr int halvings = 6;
+    const auto isClear = [&](float reach) {
+        const Vec3 eye = pivot + out * reach;
+        const float toPlayer = glm::dot(pivot - eye, forward);
+        return toPlayer <= 0 || !physics.raycast({eye, forward}, toPlayer, filter);
+    };
+    if (isClear(swept)) return swept;
+    float clear = 0;
+    float blocked = swept;
+    for (int i = 0; i < halvings; ++i) {
+        const float middle = (clear + blocked) / 2;
+        (isClear(middle) ? clear : blocked) = middle;
+    }
+    return clear;
+}
+
 void setOpacityBelow(Object& root, float opacity) {
     for (const Ref<MeshRenderer>& renderer : root.getAllBelow<MeshRenderer>()) renderer->opacity = opacity;
 }
@@ -85,8 +106,10 @@ void CameraController::place(const Character& player) {
     const Vec3 goal = pivot + view * Vec3{shoulder, 0, -wanted};
     const Vec3 way = goal - pivot;
     const float length = glm::length(way);
-    const auto hit = system<Physics>().sphereCast({pivot, way / length}, radius, length, filter);
-    const float free = hit ? std::max(hit->distance - wallMargin, 0.0F) : length;
+    Physics& physics = system<Physics>();
+    const auto hit = physics.sphereCast({pivot, way / length}, radius, length, filter);
+    const float swept = hit ? std::max(hit->distance - wallMargin, 0.0F) : length;
+    const float free = clearOfTheCrosshair(physics, pivot, way / length, view * worldForward, swept, filter);
     // It comes back out more slowly than it goes in, so that it does not jitter.
     reach_ = free < reach_ || !placed_ ? free : blend(reach_, free, damping(easeOutRate, time().realDelta()));
     camera->object().place(pivot + way / length * reach_, view);

@@ -64,10 +64,11 @@ local function footsteps()
     return { { "AudioSource", range = 20 }, { "Footsteps", step = sounds.step } }
 end
 
--- Pulls the view toward a zombie that lies under the crosshair, a metre above its feet; walls hide it.
+-- Pulls the view toward a zombie that lies under the crosshair, high on its chest; walls hide it. Aimed
+-- lower, a zombie at arm's length would pull the view down onto the top of the player's head.
 local function aimAssistant()
     return { "Zavtor.CameraSystems.CameraAimAssistent", TargetLayer = { layers.world, layers.character },
-        TargetsTagsAndOffsets = { { Tag = "Enemy", UpOffset = 1 } } }
+        TargetsTagsAndOffsets = { { Tag = "Enemy", UpOffset = 1.45 } } }
 end
 
 -- The rig's own health gets the death bindings: a builder of the rig that takes them is still to come.

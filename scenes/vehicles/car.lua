@@ -87,14 +87,14 @@ return function(options)
             LeftFootTarget = "Left Pedal", RightFootTarget = "Right Pedal", LookAtWeight = 0.8,
             KneeHintWeight = 0.3, CharacterCanEnter = not options.roams }),
         { "MeshRenderer", model = bodywork(options.color or palette.red) },
-        parts.entryArea({ -1.35, 1.0, -0.2 }, { 0.9, 1.6, 2.2 }),
         parts.point("Seat", { -0.4, 0.4, -0.22 }),
         parts.point("Exit Point", { -1.7, 0, -0.3 }),
         parts.point("Left Pedal", { -0.5, 0.5, 0.45 }, { -30, 0, 0 }),
         parts.point("Right Pedal", { -0.3, 0.5, 0.5 }, { -30, 0, 0 }),
         steeringWheel(),
     }
-    parts.join(car, wheel("Front Left", -track, axle), wheel("Front Right", track, axle),
+    parts.join(car, parts.entryAreas(1.35, 1.0, { 0.9, 1.6, 3.8 }),
+        wheel("Front Left", -track, axle), wheel("Front Right", track, axle),
         wheel("Rear Left", -track, -axle), wheel("Rear Right", track, -axle),
         options.roams and parts.roamer(options.range) or {})
     return car

@@ -38,11 +38,15 @@ function parts.wheelEntry(name, throttle, brake, steer)
     return { collider = name, mesh = name .. " Mesh", throttle = throttle, brake = brake, steer = steer }
 end
 
--- The trigger that a player standing beside the vehicle finds; it lies outside the body, so that the body
--- never blocks the line to it.
-function parts.entryArea(position, size)
-    return { name = "Entry Area", tag = "VehicleArea", layer = layers.zone, position = position,
-        { "BoxCollider", size = size, trigger = true } }
+-- The triggers that a player standing beside the vehicle finds, one along each side, `side` metres out from
+-- the middle and `height` up, so that Interact works from either door. They lie outside the body, so that the
+-- body never blocks the line to them.
+function parts.entryAreas(side, height, size)
+    local function area(name, x)
+        return { name = name, tag = "VehicleArea", layer = layers.zone, position = { x, height, 0 },
+            { "BoxCollider", size = size, trigger = true } }
+    end
+    return { area("Left Entry Area", -side), area("Right Entry Area", side) }
 end
 
 -- An empty object, for a seat or a target.

@@ -48,11 +48,11 @@ function twoWheels.build(kind)
         controller,
         parts.rig(rig),
         { "MeshRenderer", model = kind.model },
-        parts.entryArea({ -0.9, 1.0, 0 }, { 0.8, 1.6, 1.6 }),
         parts.point("Seat", kind.seat),
         parts.point("Exit Point", kind.exit),
     }
-    return parts.join(vehicle, wheel("Front", w.axle), wheel("Back", -w.axle), kind.extra or {},
+    return parts.join(vehicle, parts.entryAreas(0.9, 1.0, { 0.8, 1.6, 2.0 }),
+        wheel("Front", w.axle), wheel("Back", -w.axle), kind.extra or {},
         options.roams and parts.roamer(options.range) or {})
 end
 

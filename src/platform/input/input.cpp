@@ -90,7 +90,8 @@ void Input::settleMouse() {
     inPlay_ = std::exchange(playClaimed_, false) && actionsLive();
     const bool clickedOnGame = clicked_ && claimed != MouseUse::Interface;
     if (!inPlay_ || clickedOnGame) escaped_ = false;
-    mouseUse_ = inPlay_ && !escaped_ ? claimed : MouseUse::Interface;
+    // A window without focus has not captured the mouse, so the click that brings the focus back is no shot.
+    mouseUse_ = inPlay_ && !escaped_ && focused_ ? claimed : MouseUse::Interface;
 }
 
 void Input::dropEvents() {

@@ -69,7 +69,8 @@ public:
     /// A claim holds for one frame, so it ends by itself with whoever made it. Play claims `Look` or `Aim`;
     /// a panel claims `Interface`, and so does a button under the pointer.
     void claimMouse(MouseUse use);
-    /// The outcome of the last frame's claims; `Interface` after Esc until a click on the game.
+    /// The outcome of the last frame's claims; `Interface` after Esc until a click on the game, and while the
+    /// window has no focus.
     MouseUse mouseUse() const { return mouseUse_; }
     /// A full-screen advert takes the input: actions go idle and the mouse is free. Either change drops this
     /// frame's events, so that one click never reaches both the advert and the scene.

@@ -64,6 +64,7 @@ void MeshRenderer::describe(Description<MeshRenderer>& description) {
     description.field("model", &MeshRenderer::model)
         .field("skeleton", &MeshRenderer::skeleton)
         .field("castsShadow", &MeshRenderer::castsShadow)
+        .field("opacity", &MeshRenderer::opacity)
         .field("material", &MeshRenderer::slot_);
 }
 

@@ -18,6 +18,9 @@ public:
     /// Where the joints that the model names are found, at any depth.
     Ref<Object> skeleton;
     bool castsShadow = true;
+    /// Multiplies the material's opacity for this renderer alone, so that one character can fade without
+    /// those that share its material. At 0 only its shadow is drawn.
+    float opacity = 1;
 
     const Material& material() const;
     /// The material in use, which other renderers may be using too.

@@ -48,5 +48,35 @@ TEST(MouseButtons, FireOnlyWhileTheMouseServesPlay) {
     EXPECT_TRUE(input.held(Action::Fire));
 }
 
+// A window that opens behind another, or whose focus comes back only after the click that brings it, has no
+// captured mouse: that click fires nothing, whichever of the two the window's system reports first.
+TEST(MouseButtons, NoShotFromTheClickThatBringsTheFocus) {
+    GameTime time;
+    Input input(time);
+    input.setFocused(false);
+    playFrame(input);
+    EXPECT_EQ(input.mouseUse(), MouseUse::Interface)
+        << "the mouse is free while another window has the focus";
+
+    for (const bool focusFirst : {true, false}) {
+        SCOPED_TRACE(focusFirst ? "focus, then click" : "click, then focus");
+        if (focusFirst) input.setFocused(true);
+        input.addPointerEvent({PointerEvent::Phase::Down, Vec2{640, 360}});
+        input.holdMouseButton(Action::Fire, true);
+        EXPECT_FALSE(input.held(Action::Fire));
+        if (!focusFirst) input.setFocused(true);
+        input.holdMouseButton(Action::Fire, false);
+        playFrame(input);
+        ASSERT_EQ(input.mouseUse(), MouseUse::Look);
+
+        input.holdMouseButton(Action::Fire, true);
+        EXPECT_TRUE(input.held(Action::Fire)) << "the next click fires";
+        input.holdMouseButton(Action::Fire, false);
+        input.setFocused(false);
+        playFrame(input);
+        ASSERT_EQ(input.mouseUse(), MouseUse::Interface);
+    }
+}
+
 }  // namespace
 }  // namespace holdout

@@ -54,7 +54,10 @@ std::optional<MenuCommand> menuCommandOf(SDL_Scancode key) {
 
 }  // namespace
 
-DeviceEvents::DeviceEvents(Input& input) : input_(input), gamepads_(std::make_unique<Gamepads>(input)) {}
+// A window can open behind another that keeps the focus; the input must not take it for captured.
+DeviceEvents::DeviceEvents(Input& input) : input_(input), gamepads_(std::make_unique<Gamepads>(input)) {
+    input_.setFocused(SDL_GetKeyboardFocus() != nullptr);
+}
 
 DeviceEvents::~DeviceEvents() {
     if (captured_) SDL_SetRelativeMouseMode(SDL_FALSE);

@@ -17,8 +17,13 @@ float smallestSize(const View& view, const PlacedMesh& placed, float distance, f
     return smallestPixels * metresPerPixel / std::max(placed.scale, 1e-6F);
 }
 
+/// Glass and tinted materials; a renderer's own fade does not count, since its shadow stays.
 bool isTranslucent(const PlacedMesh& placed, const Mesh::Chunk& chunk) {
     return chunk.isTranslucent || placed.material->tint.a < 1;
+}
+
+bool isFaded(const PlacedMesh& placed, const Mesh::Chunk& chunk) {
+    return placed.opacity < 1 && !isTranslucent(placed, chunk);
 }
 
 bool isFloor(const PlacedMesh& placed, const Mesh::Chunk& chunk) {
@@ -39,11 +44,12 @@ std::vector<ChunkDraw> chunksInView(const PlacedMeshes& meshes, const View& view
             const std::uint32_t count =
                 chunk.indexCountDownTo(smallestSize(view, placed, distance, smallest));
             if (count == 0) continue;
-            const bool translucent = isTranslucent(placed, chunk);
+            const bool faded = isFaded(placed, chunk);
+            const bool translucent = faded || isTranslucent(placed, chunk);
             const int queue = placed.material->renderQueue;
             draws.push_back({&placed, chunk.firstIndex, count,
                              translucent ? std::max(queue, Material::translucentQueue) : queue, translucent,
-                             distance});
+                             faded, distance});
         }
     }
     return draws;
@@ -52,15 +58,17 @@ std::vector<ChunkDraw> chunksInView(const PlacedMeshes& meshes, const View& view
 }  // namespace
 
 std::vector<ChunkDraw> chunksSeen(const PlacedMeshes& meshes, const View& view, float smallestPixels) {
-    std::vector<ChunkDraw> draws = chunksInView(meshes, view, smallestPixels,
-                                                [](const PlacedMesh&, const Mesh::Chunk*) { return true; });
+    std::vector<ChunkDraw> draws =
+        chunksInView(meshes, view, smallestPixels,
+                     [](const PlacedMesh& placed, const Mesh::Chunk*) { return placed.opacity > 0; });
     // A whole renderer's chunks stay together where they can, so that its joints are set once.
     for (ChunkDraw& draw : draws) {
         if (!draw.isTranslucent) draw.distance = view.distanceTo(draw.placed->bounds);
     }
     std::ranges::stable_sort(draws, {}, [](const ChunkDraw& draw) {
-        return std::tuple(draw.queue, draw.isTranslucent, draw.isTranslucent ? -draw.distance : draw.distance,
-                          draw.placed);
+        const bool farToNear = draw.isTranslucent && !draw.isFaded;
+        return std::tuple(draw.queue, draw.isTranslucent, draw.isFaded,
+                          farToNear ? -draw.distance : draw.distance, draw.placed);
     });
     return draws;
 }

@@ -31,7 +31,7 @@ void PlacedMeshes::place(Scenery& scenery) {
         }
         const Mat4& own = joints_[firstJoint];
         meshes_.push_back(
-            {&mesh, &renderer->material(), renderer->castsShadow, firstJoint,
+            {&mesh, &renderer->material(), renderer->castsShadow, renderer->opacity, firstJoint,
              mesh.jointNames.empty() ? transformed(own, mesh.bounds) : jointedBounds(mesh, firstJoint),
              largestScale(own)});
     }

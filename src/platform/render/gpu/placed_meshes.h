@@ -16,6 +16,7 @@ struct PlacedMesh {
     const Mesh* mesh;
     const Material* material;
     bool castsShadow;
+    float opacity;           ///< The renderer's own, on top of the material's.
     std::size_t firstJoint;  ///< Its joints' matrices in world space, joint 0 first.
     Bounds bounds;           ///< In world space, around all of it.
     float scale;             ///< Its largest, by which its shapes look bigger.

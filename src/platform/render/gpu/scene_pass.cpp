@@ -11,6 +11,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/gpu/shaders.h"
 #include "platform/render/material.h"
+#include "platform/render/packed_color.h"
 #include "platform/render/scenery.h"
 
 namespace holdout {
@@ -40,23 +41,27 @@ void setMatrix(int location, const Mat4& matrix) {
 /// them, which is what the other passes expect to find.
 class DrawState {
 public:
-    DrawState() { set(false, false); }
-    ~DrawState() { set(false, false); }
+    DrawState() { set(false, false, false); }
+    ~DrawState() { set(false, false, false); }
     DrawState(const DrawState&) = delete;
     DrawState& operator=(const DrawState&) = delete;
 
-    void apply(bool isMask, bool isTranslucent) {
-        if (isMask != isMask_ || isTranslucent != isTranslucent_) set(isMask, isTranslucent);
+    void apply(bool isMask, bool isTranslucent, bool isFaded) {
+        if (isMask != isMask_ || isTranslucent != isTranslucent_ || isFaded != isFaded_) {
+            set(isMask, isTranslucent, isFaded);
+        }
     }
 
 private:
-    void set(bool isMask, bool isTranslucent) {
+    void set(bool isMask, bool isTranslucent, bool isFaded) {
         isMask_ = isMask;
         isTranslucent_ = isTranslucent;
+        isFaded_ = isFaded;
         const GLboolean writesColor = isMask ? GL_FALSE : GL_TRUE;
         glColorMask(writesColor, writesColor, writesColor, writesColor);
         const bool blends = isTranslucent && !isMask;
-        glDepthMask(blends ? GL_FALSE : GL_TRUE);
+        // A faded solid keeps its depth, so that its own nearer faces hide the ones behind them.
+        glDepthMask(blends && !isFaded ? GL_FALSE : GL_TRUE);
         if (blends) {
             glEnable(GL_BLEND);
         } else {
@@ -66,6 +71,7 @@ private:
 
     bool isMask_ = false;
     bool isTranslucent_ = false;
+    bool isFaded_ = false;
 };
 
 }  // namespace
@@ -201,11 +207,12 @@ void ScenePass::drawChunks(std::span<const ChunkDraw> draws, const MeshUniforms&
             glUniformMatrix4fv(uniforms.joints, static_cast<GLsizei>(joints.size()), GL_FALSE,
                                glm::value_ptr(joints.front()));
             const Material& material = *placed.material;
-            glUniform4fv(uniforms.tint, 1, glm::value_ptr(material.tint));
+            const Color tint = withOpacity(material.tint, placed.opacity);
+            glUniform4fv(uniforms.tint, 1, glm::value_ptr(tint));
             setColor(uniforms.emission, material.emits ? material.emission : Color{0});
             glUniform1f(uniforms.isUnlit, material.isUnlit ? 1 : 0);
         }
-        state.apply(placed.material->isMask, draw.isTranslucent);
+        state.apply(placed.material->isMask, draw.isTranslucent, draw.isFaded);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(draw.firstIndex * sizeof(std::uint32_t)));  // NOLINT
     }

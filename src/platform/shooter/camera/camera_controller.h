@@ -8,7 +8,8 @@ class Camera;
 class Character;
 
 /// Follows the player over the shoulder with the camera that it holds as a child; its own object never turns.
-/// The look input orbits it, and a swept sphere keeps the camera out of walls.
+/// The look input orbits it, and a swept sphere keeps the camera out of walls. Where a wall pushes the camera
+/// up to the player, the player fades, so that it never fills the view.
 class CameraController : public Component {
 public:
     Ref<Camera> camera;
@@ -16,7 +17,8 @@ public:
     LayerMask crosshairMask = LayerMask::of({layer::world, layer::character, layer::vehicle});
     /// What the camera may not enter.
     LayerMask obstacleMask = LayerMask::of({layer::world, layer::vehicle});
-    /// Degrees that the view is turning toward. A positive pitch looks down.
+    /// Degrees that the view is turning toward. A positive pitch looks down. Whatever leans the view, the
+    /// pitch is kept within the same limits as the look input's.
     float yawTarget = 0;
     float pitchTarget = 10;
     float lowestPitch = -50;  ///< Degrees, looking up.
@@ -33,12 +35,21 @@ public:
     /// input has rested for `followDelay` seconds.
     float followRate = 2;
     float followDelay = 1;
+    /// m from the point that the camera orbits: nearer than `fadeDistance` the player starts to fade, and at
+    /// `hiddenDistance` it is gone. The fade follows at `fadeRate` (1/s).
+    float fadeDistance = 1.2F;
+    float hiddenDistance = 0.6F;
+    float fadeRate = 12;
 
     float yaw() const { return yaw_; }
     float pitch() const { return pitch_; }
     /// The turn from world up to the view's up, which follows the way the player stands; `yaw` and `pitch`
     /// are within it. None while the player stands upright.
     const Quat& upright() const { return upright_; }
+    /// m from the point that the camera orbits to the camera.
+    float reach() const { return reach_; }
+    /// How much of the player shows: 1 in full, 0 not at all.
+    float playerOpacity() const { return opacity_; }
 
     static void describe(Description<CameraController>& description);
 
@@ -47,6 +58,7 @@ private:
     void onLateUpdate() override;
     void place(const Character& player);
     void followUp(const Character& player);
+    void fade(Character& player);
 
     float yaw_ = 0;
     float pitch_ = 10;
@@ -54,6 +66,10 @@ private:
     Quat upright_{1, 0, 0, 0};
     double lookedAt_ = 0;  ///< Real time of the last look input.
     bool placed_ = false;
+    float opacity_ = 1;
+    /// The player that was last faded, and how far: renderers that it gains while faded are faded too.
+    Ref<Object> faded_;
+    float fadedTo_ = 1;
 };
 
 }  // namespace holdout

@@ -55,6 +55,25 @@ TEST_F(DrawOrder, SolidNearToFarThenSeeThroughFarToNearEachInItsQueue) {
                 ElementsAre("Early", "NearSolid", "FarSolid", "Late", "FarGlass", "Faded", "NearGlass"));
 }
 
+TEST_F(DrawOrder, AFadingRendererComesAfterTheGlassNearToFarAndKeepsItsShadow) {
+    // A player of two renderers fading at the camera, another gone from view, and glass that shares nothing.
+    build(R"(
+        { name = "Glass", { "MeshRenderer", model = crate(4, "#ffffff80") } },
+        { name = "Head", { "MeshRenderer", model = crate(2), opacity = 0.5 } },
+        { name = "Body", { "MeshRenderer", model = crate(3), opacity = 0.5 } },
+        { name = "Gone", { "MeshRenderer", model = crate(6), opacity = 0 } },
+        { name = "Wall", { "MeshRenderer", model = crate(10) } })");
+
+    const std::vector<ChunkDraw> seen = chunksSeen(meshes, view(), 1.5F);
+    EXPECT_THAT(namesOf(seen), ElementsAre("Wall", "Glass", "Head", "Body"));
+    EXPECT_TRUE(seen[2].isTranslucent && seen[2].isFaded);
+    EXPECT_FALSE(seen[1].isFaded);
+
+    const View sun = parallelView({0, 0, 0}, lookRotation({0, -1, 0.2F}), {60, 60, 100}, 2048);
+    EXPECT_THAT(namesOf(shadowCasters(meshes, sun, 2)),
+                testing::UnorderedElementsAre("Head", "Body", "Gone", "Wall"));
+}
+
 TEST_F(DrawOrder, WhatLiesOutsideTheViewIsNotDrawn) {
     build(R"(
         { name = "Ahead", { "MeshRenderer", model = crate(10) } },

@@ -1,5 +1,5 @@
--- In "Stadium" the view, left alone with a zombie under the crosshair, is drawn to a metre above its feet; with a
--- stand under the crosshair it stays where it was.
+-- In "Stadium" the view, left alone with a zombie under the crosshair, is drawn to high on its chest, 1.45 m above
+-- its feet; with a stand under the crosshair it stays where it was.
 local bot = require("bot")
 local check = require("check")
 
@@ -7,21 +7,21 @@ load_scene("Stadium")
 wait(1)
 local assistant = "Zavtor.CameraSystems.CameraAimAssistent"
 
--- The nearest of the first wave, on its way in, with the crosshair high on it.
+-- The nearest of the first wave, on its way in, with the crosshair low on it.
 local zombie = bot.enemies()[1]
 -- The view follows its targets smoothly, so the bot holds the aim until the view has caught up.
 local x, y, z
 for _ = 1, 30 do
     x, y, z = position(zombie.health)
-    bot.aimAt(x, y + 1.5, z)
+    bot.aimAt(x, y + 0.6, z)
     wait(0)
 end
 check.equal(get(assistant, "ObjectInCameraCenter") ~= nil and name(get(assistant, "ObjectInCameraCenter")),
     name(zombie.health), "the zombie under the crosshair")
-local _, before = bot.offFrom(x, y + 1, z)
+local _, before = bot.offFrom(x, y + 1.45, z)
 wait(0.5)
 x, y, z = position(zombie.health)
-local turn, after = bot.offFrom(x, y + 1, z)
+local turn, after = bot.offFrom(x, y + 1.45, z)
 check.equal(math.abs(after) < math.abs(before) / 2, true,
     ("the view tilts toward its middle: %.2f then %.2f degrees off"):format(before, after))
 check.equal(math.abs(turn) < 1, true, "and keeps on it sideways")

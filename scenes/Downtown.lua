@@ -79,12 +79,14 @@ local function patrol(name, places)
     return group
 end
 
+-- Each walks its round beyond sight of the start, so that a newcomer has the time to read the controls, and
+-- the sixth, a brute, farthest up the town.
 local patrols = {
-    patrol("Patrol A", { { 0, 6, 180 }, { -3, 16, 160 }, { 4, 26, 200 }, { -10, 1, 90 }, { 12, -3, 270 },
-        { -2, -8, 0 } }),
-    patrol("Patrol B", { { 16, 0, 270 }, { 28, 2, 260 }, { -16, -1, 90 }, { -28, 2, 100 }, { 2, 12, 180 },
-        { 3, -6, 20 } }),
-    patrol("Patrol C", { { -4, 30, 180 }, { 4, 30, 180 }, { 30, -3, 270 }, { -30, 3, 90 }, { 0, 0, 180 },
+    patrol("Patrol A", { { 0, 6, 180 }, { -3, 16, 160 }, { 4, 26, 200 }, { -12, 6, 90 }, { 14, 6, 270 },
+        { -6, 24, 180 } }),
+    patrol("Patrol B", { { 18, 2, 270 }, { 28, 2, 260 }, { -18, 2, 90 }, { -28, 2, 100 }, { 2, 12, 180 },
+        { 4, 22, 200 } }),
+    patrol("Patrol C", { { -4, 30, 180 }, { 4, 30, 180 }, { 30, -3, 270 }, { -30, 3, 90 }, { 0, 6, 180 },
         { 6, 18, 200 } }),
 }
 

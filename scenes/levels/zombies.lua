@@ -66,8 +66,8 @@ end
 -- A zone that, while the player is in it, lets a spawner bring hunters in at its gates.
 --   name, position, size (of the zone), gates (m from the zone's centre, where they come in), sight, target,
 --   died, interval, shortestInterval, quickening, maximumAlive, firstDelay, opening (the varieties of the
---   first to come, in turn, before the rest are picked at random; two walkers unless given, so that no brute
---   opens a fight)
+--   first to come, in turn, before the rest are picked at random; four of the weaker kinds unless given, so
+--   that no brute opens a fight)
 function zombies.crowd(options)
     local function hunter(variety)
         return zombies.hunter { name = "Hunter", variety = variety, sight = options.sight, target = options.target,
@@ -75,7 +75,7 @@ function zombies.crowd(options)
     end
     local templates, openers = {}, {}
     for variety = 1, #kinds do templates[variety] = hunter(variety) end
-    for index, variety in ipairs(options.opening or { 1, 2 }) do openers[index] = hunter(variety) end
+    for index, variety in ipairs(options.opening or { 1, 2, 3, 4 }) do openers[index] = hunter(variety) end
     local spawner = options.name .. " spawner"
     return { name = options.name, position = options.position,
         { name = options.name .. " zone", layer = layers.zone,

@@ -105,11 +105,14 @@ local function breakables()
     }
 end
 
+-- Boxes of 48 rounds, four magazines: enough for a newcomer who misses more than they hit.
 local function supplies()
+    local function ammunition(index, x, z)
+        return pickups.ammunition("Ammunition " .. index, { x, 0, z }, 48)
+    end
     return { name = "Supplies",
-        pickups.ammunition("Ammunition 1", { -5, 0, -24 }), pickups.ammunition("Ammunition 2", { 6, 0, -3 }),
-        pickups.ammunition("Ammunition 3", { -11, 0, 5 }), pickups.ammunition("Ammunition 4", { 11, 0, 18 }),
-        pickups.ammunition("Ammunition 5", { 0, 0, -14 }), pickups.ammunition("Ammunition 6", { -30, 0, -4 }),
+        ammunition(1, -5, -24), ammunition(2, 6, -3), ammunition(3, -11, 5), ammunition(4, 11, 18),
+        ammunition(5, 0, -14), ammunition(6, -30, -4),
         pickups.medkit("First aid 1", { 5, 0, -27 }), pickups.medkit("First aid 2", { -6, 0, 14 }),
     }
 end

@@ -106,6 +106,17 @@ function newcomer.play(seconds, done, head)
     return done()
 end
 
+-- A new try of a level on a seed, played for at most `seconds` toward the level's aim; returns the end panel
+-- that came, if any.
+function newcomer.try(level, seed, seconds)
+    reseed(seed)
+    load_scene(level)
+    wait(1)
+    newcomer.reset(seed)
+    newcomer.play(seconds, bot.ending, newcomer.heads[level])
+    return bot.ending()
+end
+
 -- Walks to the nearest ammunition once the pistol is nearly out; true while it does.
 function newcomer.restock(count, clock)
     if bot.rounds() > 12 then return false end

@@ -123,9 +123,10 @@ local function spread(index)
     return group
 end
 
+-- The drifters walk their rounds beyond sight of the start, and the sixth, a brute, at the far end of the yard.
 local function dead()
-    local places = { { -20, 30, 180 }, { 26, -22, 270 }, { -44, -14, 90 }, { 40, 12, 270 }, { 0, 22, 180 },
-        { -6, -8, 0 }, { 14, -30, 300 } }
+    local places = { { -10, -2, 0 }, { 40, -14, 270 }, { -44, -14, 90 }, { 40, 12, 270 }, { 0, 22, 180 },
+        { -20, 30, 180 }, { 20, -4, 300 } }
     local group = { name = "Dead" }
     for index, place in ipairs(places) do
         table.insert(group, zombies.patroller { name = "Drifter " .. index, position = { place[1], 0, place[2] },

@@ -79,12 +79,14 @@ local function patrol(name, places)
     return group
 end
 
+-- Each walks its round beyond sight of the start, so that a newcomer has the time to read the controls, and
+-- the sixth, a brute, farthest up the town.
 local patrols = {
-    patrol("Patrol A", { { 0, 6, 180 }, { -3, 16, 160 }, { 4, 26, 200 }, { -10, 1, 90 }, { 12, -3, 270 },
-        { -2, -8, 0 } }),
-    patrol("Patrol B", { { 16, 0, 270 }, { 28, 2, 260 }, { -16, -1, 90 }, { -28, 2, 100 }, { 2, 12, 180 },
-        { 3, -6, 20 } }),
-    patrol("Patrol C", { { -4, 30, 180 }, { 4, 30, 180 }, { 30, -3, 270 }, { -30, 3, 90 }, { 0, 0, 180 },
+    patrol("Patrol A", { { 0, 6, 180 }, { -3, 16, 160 }, { 4, 26, 200 }, { -12, 6, 90 }, { 14, 6, 270 },
+        { -6, 24, 180 } }),
+    patrol("Patrol B", { { 18, 2, 270 }, { 28, 2, 260 }, { -18, 2, 90 }, { -28, 2, 100 }, { 2, 12, 180 },
+        { 4, 22, 200 } }),
+    patrol("Patrol C", { { -4, 30, 180 }, { 4, 30, 180 }, { 30, -3, 270 }, { -30, 3, 90 }, { 0, 6, 180 },
         { 6, 18, 200 } }),
 }
 
@@ -103,11 +105,14 @@ local function breakables()
     }
 end
 
+-- Boxes of 48 rounds, four magazines: enough for a newcomer who misses more than they hit.
 local function supplies()
+    local function ammunition(index, x, z)
+        return pickups.ammunition("Ammunition " .. index, { x, 0, z }, 48)
+    end
     return { name = "Supplies",
-        pickups.ammunition("Ammunition 1", { -5, 0, -24 }), pickups.ammunition("Ammunition 2", { 6, 0, -3 }),
-        pickups.ammunition("Ammunition 3", { -11, 0, 5 }), pickups.ammunition("Ammunition 4", { 11, 0, 18 }),
-        pickups.ammunition("Ammunition 5", { 0, 0, -14 }), pickups.ammunition("Ammunition 6", { -30, 0, -4 }),
+        ammunition(1, -5, -24), ammunition(2, 6, -3), ammunition(3, -11, 5), ammunition(4, 11, 18),
+        ammunition(5, 0, -14), ammunition(6, -30, -4),
         pickups.medkit("First aid 1", { 5, 0, -27 }), pickups.medkit("First aid 2", { -6, 0, 14 }),
     }
 end

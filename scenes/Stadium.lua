@@ -89,15 +89,17 @@ local middles = { { 0, 0, 27 }, { 0, 0, -27 }, { 40, 0, 0 }, { -40, 0, 0 } }
 local function crowd(name, gates)
     return { name = name, active = false,
         zombies.crowd { name = name .. " crowd", position = { 0, 0, 0 }, size = { field[1], 6, field[2] },
-            gates = gates, sight = 120, target = start, died = died, firstDelay = 3, interval = 6,
+            gates = gates, sight = 120, target = start, died = died, firstDelay = 7, interval = 6,
             shortestInterval = 2.4, quickening = 0.15, maximumAlive = 7 } }
 end
 
+-- Four that set off at once from the corners, far enough that a newcomer has read the controls before
+-- they arrive: walkers and runners, for the brutes come later with the crowd.
 local function firstWave()
     local wave = { name = "First wave" }
-    for index, place in ipairs({ { -30, 18 }, { 30, 18 }, { -30, -18 }, { 30, -18 } }) do
+    for index, place in ipairs({ { -34, 22, 2 }, { 34, 22, 4 }, { -38, -22, 8 }, { 38, -22, 3 } }) do
         table.insert(wave, zombies.hunter { name = "Early " .. index, position = { place[1], 0, place[2] },
-            variety = index * 2, sight = 120, target = start, died = died })
+            variety = place[3], sight = 120, target = start, died = died })
     end
     return wave
 end

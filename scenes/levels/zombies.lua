@@ -65,21 +65,26 @@ end
 
 -- A zone that, while the player is in it, lets a spawner bring hunters in at its gates.
 --   name, position, size (of the zone), gates (m from the zone's centre, where they come in), sight, target,
---   died, interval, shortestInterval, quickening, maximumAlive, firstDelay
+--   died, interval, shortestInterval, quickening, maximumAlive, firstDelay, opening (the varieties of the
+--   first to come, in turn, before the rest are picked at random; four of the weaker kinds unless given, so
+--   that no brute opens a fight)
 function zombies.crowd(options)
-    local templates = {}
-    for variety = 1, #kinds do
-        templates[variety] = zombies.hunter { name = "Hunter", variety = variety, sight = options.sight,
-            target = options.target, died = options.died, corpseSeconds = 6 }
+    local function hunter(variety)
+        return zombies.hunter { name = "Hunter", variety = variety, sight = options.sight, target = options.target,
+            died = options.died, corpseSeconds = 6 }
     end
+    local templates, openers = {}, {}
+    for variety = 1, #kinds do templates[variety] = hunter(variety) end
+    for index, variety in ipairs(options.opening or { 1, 2, 3, 4 }) do openers[index] = hunter(variety) end
     local spawner = options.name .. " spawner"
     return { name = options.name, position = options.position,
         { name = options.name .. " zone", layer = layers.zone,
             { "BoxCollider", size = options.size, trigger = true, center = { 0, options.size[2] / 2, 0 } },
             { "Trigger_Zombie", Spawner_Zombie = spawner } },
         { name = spawner, active = false,
-            { "ZombieSpawner", zombies = templates, spots = options.gates, firstDelay = options.firstDelay or 1,
-                interval = options.interval or 6, shortestInterval = options.shortestInterval or 2,
+            { "ZombieSpawner", zombies = templates, openers = openers, spots = options.gates,
+                firstDelay = options.firstDelay or 1, interval = options.interval or 6,
+                shortestInterval = options.shortestInterval or 2,
                 quickening = options.quickening or 0.25, maximumAlive = options.maximumAlive or 8 } },
     }
 end

@@ -1,13 +1,15 @@
 -- The card that shows how to play as a level starts: a table of keys and gamepad buttons, or, while touch is
--- in use, the name of each touch control beside it. It leaves after a while or at the first press.
+-- in use, the name of each touch control beside it. It leaves after a while or at the first press. The table
+-- sits small in the lower left corner, clear of the crosshair and of the road ahead, since the dead may already
+-- be coming while it shows.
 local layout = require("ui.touch_layout")
 local theme = require("ui.theme")
 local ui = require("ui.widgets")
 
 local color = theme.color
-local rowHeight = 30
-local columns = { action = { left = 28, width = 190 }, keys = { left = 218, width = 190 },
-    pad = { left = 408, width = 170 } }
+local rowHeight, textSize = 24, 14
+local columns = { action = { left = 18, width = 168 }, keys = { left = 186, width = 146 },
+    pad = { left = 332, width = 104 } }
 
 local rows = {
     { "MOVE", "W A S D", "Left stick" },
@@ -20,27 +22,27 @@ local rows = {
 }
 
 local function cell(text, column, top, style, tint)
-    return ui.label { text = text, style = style, size = 17, color = tint, align = "Left", left = column.left,
+    return ui.label { text = text, style = style, size = textSize, color = tint, align = "Left", left = column.left,
         width = column.width, top = top, height = rowHeight }
 end
 
 local function keysCard()
     local entries = {
-        ui.label { text = "CONTROLS", style = theme.text.heading, size = 24, color = color.accent, align = "Left",
-            left = columns.action.left, top = 14, height = 32 },
-        cell("KEYS AND MOUSE", columns.keys, 52, theme.text.strong, color.muted),
-        cell("GAMEPAD", columns.pad, 52, theme.text.strong, color.muted),
+        ui.label { text = "CONTROLS", style = theme.text.heading, size = 20, color = color.accent, align = "Left",
+            left = columns.action.left, top = 12, height = 26 },
+        cell("KEYS AND MOUSE", columns.keys, 42, theme.text.strong, color.muted),
+        cell("GAMEPAD", columns.pad, 42, theme.text.strong, color.muted),
     }
     for place, row in ipairs(rows) do
-        local top = 52 + place * rowHeight
+        local top = 42 + place * rowHeight
         entries[#entries + 1] = cell(row[1], columns.action, top, theme.text.strong, color.text)
         entries[#entries + 1] = cell(row[2], columns.keys, top, theme.text.caption, color.text)
         entries[#entries + 1] = cell(row[3], columns.pad, top, theme.text.caption, color.text)
     end
     entries[#entries + 1] = ui.label { text = "It goes away as you start to play. Esc frees the mouse.",
-        style = theme.text.caption, color = color.muted, bottom = 14, height = 24 }
-    return ui.panel { name = "Keys card", active = false, bottom = 24, width = 600, height = 340,
-        solid = false, table.unpack(entries) }
+        style = theme.text.caption, size = 14, color = color.muted, bottom = 10, height = 20 }
+    return ui.panel { name = "Keys card", active = false, left = theme.margin, bottom = theme.margin, width = 450,
+        height = 270, solid = false, table.unpack(entries) }
 end
 
 -- A name on a dark pill, readable over any ground.

@@ -20,7 +20,7 @@ int ZombieSpawner::aliveCount() {
 }
 
 void ZombieSpawner::onUpdate() {
-    if (zombies.empty()) return;
+    if (zombies.empty() && openers.empty()) return;
     untilNext_ -= time().delta();
     if (untilNext_ > 0 || aliveCount() >= maximumAlive) return;
     spawn();
@@ -29,9 +29,12 @@ void ZombieSpawner::onUpdate() {
 }
 
 void ZombieSpawner::spawn() {
+    const auto count = static_cast<std::size_t>(spawned_);
+    const bool opening = count < openers.size() || zombies.empty();
     const Template& kind =
-        zombies[static_cast<std::size_t>(random().integer(0, static_cast<int>(zombies.size())))];
-    const Vec3 offset = spots.empty() ? Vec3{0} : spots[static_cast<std::size_t>(spawned_) % spots.size()];
+        opening ? openers[count % openers.size()]
+                : zombies[static_cast<std::size_t>(random().integer(0, static_cast<int>(zombies.size())))];
+    const Vec3 offset = spots.empty() ? Vec3{0} : spots[count % spots.size()];
     Object& zombie = kind.copy(object().toWorldPoint(offset), object().rotation());
     ++spawned_;
     // A newcomer makes for the player at once, so that hiding does not win.
@@ -44,6 +47,7 @@ void ZombieSpawner::spawn() {
 
 void ZombieSpawner::describe(Description<ZombieSpawner>& description) {
     description.field("zombies", &ZombieSpawner::zombies)
+        .field("openers", &ZombieSpawner::openers)
         .field("spots", &ZombieSpawner::spots)
         .field("firstDelay", &ZombieSpawner::firstDelay)
         .field("interval", &ZombieSpawner::interval)

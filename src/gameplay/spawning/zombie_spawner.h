@@ -14,12 +14,15 @@ class Character;
 class ZombieSpawner : public Component {
 public:
     std::vector<Template> zombies;  ///< The kinds, picked at random.
-    std::vector<Vec3> spots;        ///< m from the spawner, taken in turn.
-    float firstDelay = 1;           ///< s of game time before the first.
-    float interval = 6;             ///< s between the first two.
-    float shortestInterval = 2;     ///< s between two at the most.
-    float quickening = 0.25F;       ///< s that each one takes off the interval.
-    int maximumAlive = 8;           ///< More wait until some have fallen.
+    /// The first ones, in this order, before any is picked from `zombies`: a level keeps its opening to the
+    /// kinds that a player who has only just begun can take.
+    std::vector<Template> openers;
+    std::vector<Vec3> spots;     ///< m from the spawner, taken in turn.
+    float firstDelay = 1;        ///< s of game time before the first.
+    float interval = 6;          ///< s between the first two.
+    float shortestInterval = 2;  ///< s between two at the most.
+    float quickening = 0.25F;    ///< s that each one takes off the interval.
+    int maximumAlive = 8;        ///< More wait until some have fallen.
 
     int spawnedCount() const { return spawned_; }
     int aliveCount();

@@ -9,14 +9,15 @@ namespace {
 /// The player, walkable ground and a spawner of bare zombies at two gates; `fields` tune the spawner.
 class Spawning : public ShooterTest {
 protected:
-    void buildSpawner(std::string_view fields) {
+    void buildSpawner(std::string_view fields,
+                      std::string_view zombies = R"({ zombie { name = "Newcomer" } })") {
         build(fmt::format(R"(
             {{ name = "Ways", {{ "NavigationMesh", size = {{ 80, 20, 80 }} }} }},
             rig.player {{ position = {{ 3, 0, -6 }} }},
             {{ name = "Gates", position = {{ 10, 0, 10 }},
-                {{ "ZombieSpawner", zombies = {{ zombie {{ name = "Newcomer" }} }},
+                {{ "ZombieSpawner", zombies = {},
                     spots = {{ {{ 0, 0, 0 }}, {{ -20, 0, 0 }} }}, {} }} }})",
-                          fields));
+                          zombies, fields));
     }
 
     ZombieSpawner& spawner() const { return component<ZombieSpawner>("Gates"); }
@@ -58,6 +59,16 @@ TEST_F(Spawning, NewcomersComeInAtEachGateInTurnMakeForThePlayerAndOutliveTheSpa
     object("Gates").setActive(false);
     wait(3);
     EXPECT_EQ(newcomers().size(), 2U) << "switched off, it brings no more and leaves the living be";
+}
+
+TEST_F(Spawning, TheOpenersComeFirstInTheirOrderAndThenTheCrowdAtRandom) {
+    buildSpawner(R"(openers = { zombie { name = "First" }, zombie { name = "Second" } },
+        firstDelay = 0.5, interval = 1, shortestInterval = 1, quickening = 0, maximumAlive = 9)",
+                 R"({ zombie { name = "Crowd" } })");
+    wait(4.6);
+    std::vector<std::string> names;
+    for (const Ref<AiBrain>& newcomer : newcomers()) names.emplace_back(newcomer->object().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Second", "Crowd", "Crowd", "Crowd"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/core/random.h"
 #include "platform/input/input.h"
 #include "playtest/driver/script.h"
 
@@ -22,6 +23,11 @@ void defineTimeFunctions(Script& script, HeadlessGame& game) {
     });
     script.define("time_scale", [&](Call& call) { call.give(game.service<GameTime>().scale()); });
     script.define("slow_motion", [&](Call& call) { call.give(game.service<GameTime>().slowMotion()); });
+    // Makes the random draws from here on those of a game started with `--seed N`, so that one script can
+    // play a level on many seeds.
+    script.define("reseed", [&](Call& call) {
+        game.service<Random>() = Random(static_cast<std::uint64_t>(call.integer(1)));
+    });
 }
 
 void defineSaveFunctions(Script& script, HeadlessGame& game) {

@@ -72,10 +72,14 @@ end
 
 local lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, -1
 
--- Runs toward a point, and steps to the side for a moment when something in the way has held it still.
-function bot.runToward(x, z, clock)
+-- Forgets where it was held still, for a new try; `play` does so itself.
+function bot.freshWalk()
+    lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, -1
+end
+
+-- Walks toward a point, and steps to the side for a moment when something in the way has held it still.
+function bot.walkToward(x, z, clock)
     local px, _, pz = bot.where()
-    hold("Run", 1)
     if clock < sidestepUntil then return bot.moveToward(px + (z - pz), pz - (x - px), 1) end
     if math.abs(px - lastX) + math.abs(pz - lastZ) > 0.4 then
         lastX, lastZ, stuckSince = px, pz, clock
@@ -83,6 +87,12 @@ function bot.runToward(x, z, clock)
         sidestepUntil, stuckSince = clock + 0.8, clock + 0.8
     end
     bot.moveToward(x, z, 1)
+end
+
+-- Runs toward a point, stepping aside as `walkToward` does.
+function bot.runToward(x, z, clock)
+    hold("Run", 1)
+    bot.walkToward(x, z, clock)
 end
 
 function bot.stop()
@@ -148,7 +158,8 @@ end
 -- within `reach` m, which may also be a function of nothing; `roam` returns nothing.
 function bot.play(seconds, done, roam, reach)
     local clock = 0
-    shotReady, lastX, lastZ, stuckSince, sidestepUntil = 0, 0, 0, 0, -1
+    shotReady = 0
+    bot.freshWalk()
     while clock < seconds and not done() do
         local armed = bot.rounds() > 0
         local within = type(reach) == "function" and reach() or reach or 26

@@ -51,8 +51,10 @@ void Scene::begin() {
 }
 
 void Scene::runFrame() {
-    runSystems(&System::beginFrame);
+    // A click that arrived while the scene loaded must find its handler's component started.
     runStarts();
+    runSystems(&System::beginFrame);
+    runStarts();  // What the frame's clicks switched on.
     while (time_.nextFixedStep()) {
         runSystems(&System::beforeFixedStep);
         runStep(FixedUpdate, &Component::onFixedUpdate);

@@ -35,6 +35,19 @@ echo "Dear diary," >diary.db
 refuses diary.db "$bin/holdout" --save diary.db
 [ "$(cat diary.db)" = "Dear diary," ] || fail "the refused file was changed"
 
+# A probe address that is no page fails the check like a dead server, and holds up no frame.
+mkfifo pipe
+mkdir folder
+cat >offline.lua <<'LUA'
+wait(1)
+local said = table.concat(logged(), "\n")
+assert(said:find("Not_Internet"), said)
+LUA
+for page in /dev/zero /dev/urandom "$work/pipe" "$work/folder"; do
+    timeout 60 "$bin/holdout-playtest" offline.lua --probe-url "file://$page" >/dev/null ||
+        fail "the probe $page held up the game or passed"
+done
+
 # A playtest holds the save while a second process tries it, and then goes on.
 cat >holder.lua <<LUA
 store("SavedCash", 1) wait(0)

@@ -1,9 +1,13 @@
 #include "platform/web/web.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,7 +15,8 @@ namespace holdout {
 namespace {
 
 constexpr long mostRedirects = 5;
-constexpr int longestSleep = 100;  // Milliseconds.
+constexpr int longestSleep = 100;           // Milliseconds.
+constexpr off_t largestFilePage = 1 << 20;  // Bytes.
 
 std::size_t discardBody(char* /*bytes*/, std::size_t size, std::size_t count, void* /*context*/) {
     return size * count;
@@ -22,6 +27,39 @@ std::string errorOf(CURL* request, CURLcode result) {
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
     return status >= 400 ? fmt::format("the server answered with status {}", status) : "";
+}
+
+/// The path of a `file:` address, or nothing for any other address.
+std::optional<std::string> filePathOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    const bool isFile = std::string_view(scheme) == "file";
+    curl_free(scheme);
+    char* path = nullptr;
+    if (!isFile || curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        return isFile ? std::optional<std::string>("") : std::nullopt;
+    }
+    std::string decoded = path;
+    curl_free(path);
+    return decoded;
+}
+
+/// Whether a file can stand for a page. Only a regular file of bounded size can: reading a device, a pipe or
+/// a folder could hold up the frame for ever. Opening never waits, and what is checked is what was opened.
+std::string errorOfFile(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (file < 0) return fmt::format("cannot open the file {}", path);
+    struct stat status {};
+    const bool isStated = fstat(file, &status) == 0;
+    close(file);
+    if (!isStated || !S_ISREG(status.st_mode)) return fmt::format("{} is not a regular file", path);
+    if (status.st_size > largestFilePage)
+        return fmt::format("{} is larger than a page may be ({} bytes)", path, largestFilePage);
+    return "";
 }
 
 }  // namespace
@@ -37,7 +75,7 @@ public:
         CURL* request = curl_easy_init();
         transfers_.push_back({{request, Remover{multi_.get()}}, std::move(reply)});
         curl_easy_setopt(request, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(request, CURLOPT_MAXREDIRS, mostRedirects);
@@ -88,11 +126,18 @@ Web::~Web() = default;
 
 std::shared_ptr<const WebReply> Web::fetch(const std::string& url) {
     auto reply = std::make_shared<WebReply>();
-    transfers_->add(url, timeout_, reply);
+    if (const std::optional<std::string> path = filePathOf(url)) {
+        filesRead_.emplace_back(reply, errorOfFile(*path));
+    } else {
+        transfers_->add(url, timeout_, reply);
+    }
     return reply;
 }
 
 void Web::poll() {
+    for (auto& [reply, error] : std::exchange(filesRead_, {})) {
+        if (const auto waiting = reply.lock()) *waiting = {.done = true, .error = std::move(error)};
+    }
     if (!transfers_->isEmpty()) transfers_->advance();
 }
 

@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
 #include <lua.hpp>
-#include <sstream>
 #include <unordered_map>
 
 #include "platform/scene/value.h"
@@ -15,8 +17,12 @@
 namespace holdout {
 namespace {
 
-constexpr std::size_t memoryLimit = 128 << 20;  // Bytes.
+constexpr std::size_t memoryLimit = 128 << 20;   // Bytes.
+constexpr std::uintmax_t largestFile = 4 << 20;  // Bytes.
 constexpr int instructionLimit = 30'000'000;
+/// Instructions between two looks at the clock. A library function such as `table.sort` can take long while
+/// it counts as one instruction, so the looks must be frequent.
+constexpr int instructionsPerLook = 100;
 
 using Names = std::initializer_list<std::string_view>;
 
@@ -45,10 +51,9 @@ void openLibraries(lua_State* lua) {
     openLibrary(lua, LUA_TABLIBNAME, luaopen_table, {"concat", "insert", "pack", "remove", "sort", "unpack"});
 }
 
-void stopEndlessLoop(lua_State* lua, lua_Debug* place) {
+void stop(lua_State* lua, lua_Debug* place, const char* reason) {
     lua_getinfo(lua, "Sl", place);
-    lua_pushfstring(lua, "%s:%d: too many instructions: is there an endless loop?", place->short_src,
-                    place->currentline);
+    lua_pushfstring(lua, "%s:%d: %s", place->short_src, place->currentline, reason);
     lua_error(lua);
 }
 
@@ -87,18 +92,61 @@ std::string fileOfModule(std::string name) {
     return name + ".lua";
 }
 
+/// A descriptor that is closed at the end of its scope.
+class OpenFile {
+public:
+    explicit OpenFile(const std::filesystem::path& path)
+        : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
+    ~OpenFile() {
+        if (descriptor_ >= 0) close(descriptor_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
 }  // namespace
 
+std::string fileOfScene(std::string_view name) {
+    return fileOfModule(std::string(name));
+}
+
 std::string readSceneFile(const std::filesystem::path& folder, const std::string& file) {
-    std::ifstream stream(folder / file, std::ios::binary);
-    if (!stream) throw DataError(fmt::format("cannot read {}", (folder / file).string()));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    // Opening never waits, and what is checked is what was opened: a device or a pipe could be read for ever.
+    const std::string path = (folder / file).string();
+    const OpenFile opened(folder / file);
+    struct stat status {};
+    if (opened.descriptor() < 0 || fstat(opened.descriptor(), &status) != 0) {
+        throw DataError(fmt::format("cannot read {}", path));
+    }
+    if (!S_ISREG(status.st_mode)) throw DataError(fmt::format("{} is not a regular file", path));
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
+    if (size > largestFile) {
+        throw DataError(
+            fmt::format("{} is larger than the {} bytes that a scene file may be", path, largestFile));
+    }
+
+    std::string text(size + 1, '\0');  // One more, to see a file that has grown.
+    std::size_t filled = 0;
+    for (ssize_t got = 1; got > 0 && filled < text.size(); filled += static_cast<std::size_t>(got)) {
+        got = read(opened.descriptor(), text.data() + filled, text.size() - filled);
+        if (got < 0) throw DataError(fmt::format("cannot read {}", path));
+        if (got == 0) break;
+    }
+    if (filled > size) throw DataError(fmt::format("{} changed while it was read", path));
+    text.resize(filled);
+    return text;
 }
 
 Sandbox::Sandbox(std::filesystem::path folder)
-    : folder_(std::move(folder)), lua_(lua_newstate(allocate, this)) {
+    : folder_(std::move(folder)),
+      deadline_(std::chrono::steady_clock::now() + loadTime),
+      lua_(lua_newstate(allocate, this)) {
+    *static_cast<Sandbox**>(lua_getextraspace(lua_)) = this;
     lua_gc(lua_, LUA_GCSTOP);
     openLibraries(lua_);
 
@@ -109,7 +157,7 @@ Sandbox::Sandbox(std::filesystem::path folder)
 }
 
 lua_State* Sandbox::run(const std::string& file, std::string_view source) {
-    lua_sethook(lua_, stopEndlessLoop, LUA_MASKCOUNT, instructionLimit);
+    lua_sethook(lua_, look, LUA_MASKCOUNT, instructionsPerLook);
     if (compile(lua_, file, source) != LUA_OK || lua_pcall(lua_, 0, 1, 0) != LUA_OK) {
         throw DataError(lua_type(lua_, -1) == LUA_TSTRING ? lua_tostring(lua_, -1)
                                                           : "an error without a text");
@@ -127,6 +175,19 @@ void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::si
     void* grown = self.memory_.allocate(newSize, alignof(double));
     if (block != nullptr) std::memcpy(grown, block, oldSize);
     return grown;
+}
+
+void Sandbox::look(lua_State* lua, lua_Debug* place) {
+    Sandbox& self = **static_cast<Sandbox**>(lua_getextraspace(lua));
+    self.instructions_ += instructionsPerLook;
+    if (self.instructions_ > instructionLimit)
+        stop(lua, place, "too many instructions: is there an endless loop?");
+    if (std::chrono::steady_clock::now() > self.deadline_) {
+        stop(lua, place,
+             fmt::format("the scene took longer than {} s to build: is there an endless loop?",
+                         loadTime.count())
+                 .c_str());
+    }
 }
 
 int Sandbox::require(lua_State* lua) {

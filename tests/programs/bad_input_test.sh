@@ -48,6 +48,36 @@ for page in /dev/zero /dev/urandom "$work/pipe" "$work/folder"; do
         fail "the probe $page held up the game or passed"
 done
 
+# A save that is not the game's own is refused, left byte for byte as it was, and nothing is made beside it.
+for device in /dev/full /dev/null; do
+    had=$(ls "$device"-* 2>/dev/null)
+    refuses "$device is not a regular file" "$bin/holdout" --save "$device"
+    [ "$(ls "$device"-* 2>/dev/null)" = "$had" ] || fail "the refused $device got a companion"
+done
+for shape in "CREATE TABLE settings (key TEXT, value)" \
+    "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value, note NOT NULL) WITHOUT ROWID" \
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings; END"; do
+    rm -f shaped.db*
+    sqlite3 shaped.db "$shape" >/dev/null
+    cp shaped.db shaped.copy
+    refuses shaped.db "$bin/holdout" --save shaped.db
+    cmp -s shaped.db shaped.copy || fail "the refused shape was changed: $shape"
+    [ "$(ls shaped.db*)" = shaped.db ] || fail "the refused shape got a companion: $shape"
+done
+
+# A killed game's journal, damaged in its middle, is refused with both files as they were.
+cat >killed.lua <<'LUA'
+for coins = 1000, 5000, 1000 do store("SavedCash", coins) wait(0) end
+os.execute("kill -9 $PPID")
+LUA
+"$bin/holdout-playtest" killed.lua --save journaled.db >/dev/null 2>&1
+printf '\xff' | dd of=journaled.db-wal bs=1 seek=5000 conv=notrunc status=none
+cp journaled.db journaled.copy
+cp journaled.db-wal journaled.copy-wal
+refuses "journaled.db-wal are damaged" "$bin/holdout" --save journaled.db
+cmp -s journaled.db journaled.copy && cmp -s journaled.db-wal journaled.copy-wal ||
+    fail "the save or its damaged journal was changed"
+
 # A playtest holds the save while a second process tries it, and then goes on.
 cat >holder.lua <<LUA
 store("SavedCash", 1) wait(0)

@@ -1,15 +1,13 @@
 #include "platform/store/journal_check.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "platform/core/waitless_file.h"
 
 namespace holdout {
 namespace {
@@ -55,34 +53,6 @@ private:
     }
 };
 
-/// A descriptor that is closed at the end of its scope.
-class OpenFile {
-public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
-    ~OpenFile() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int descriptor() const { return descriptor_; }
-
-    /// Fills `bytes` as far as the file goes, and says how far that was.
-    std::size_t read(std::span<std::uint8_t> bytes) const {
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = ::read(descriptor_, bytes.data() + filled, bytes.size() - filled);
-            if (got <= 0) break;
-            filled += static_cast<std::size_t>(got);
-        }
-        return filled;
-    }
-
-private:
-    int descriptor_;
-};
-
 /// One frame as far as it goes: whole or cut short by the end of the file, of this generation or an earlier
 /// one, and whether it carries on the checksum.
 struct Frame {
@@ -94,14 +64,14 @@ struct Frame {
 }  // namespace
 
 bool isJournalIntact(const std::filesystem::path& journal) {
-    const OpenFile file(journal);
-    if (file.descriptor() < 0) return errno == ENOENT;
-    struct stat status {};
-    if (fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    if (status.st_size == 0) return true;  // Made, and killed before its first write.
+    const WaitlessFile file(journal);
+    if (!file.isOpen()) return errno == ENOENT;
+    const std::optional<std::uintmax_t> size = file.regularSize();
+    if (!size) return false;
+    if (*size == 0) return true;  // Made, and killed before its first write.
 
     std::array<std::uint8_t, headerSize> header{};
-    if (file.read(header) < headerSize) return false;
+    if (file.read(header) != headerSize) return false;
     const std::uint32_t magic = bigEndian(std::span(header).first(4));
     const std::uint32_t pageSize = bigEndian(std::span(header).subspan(8, 4));
     const bool isKnown = (magic == littleEndianMagic || magic == bigEndianMagic) &&
@@ -121,7 +91,9 @@ bool isJournalIntact(const std::filesystem::path& journal) {
     std::vector<std::uint8_t> bytes(frameHeaderSize + pageSize);
     bool isTorn = false;
     for (;;) {
-        const std::size_t got = file.read(bytes);
+        const std::optional<std::size_t> read = file.read(bytes);
+        if (!read) return false;
+        const std::size_t got = *read;
         if (got == 0) return true;
         const auto frameHeader = std::span(bytes).first(frameHeaderSize);
         Frame frame{.isWhole = got == bytes.size()};

@@ -1,22 +1,21 @@
 #include "platform/web/web.h"
 
 #include <curl/curl.h>
-#include <fcntl.h>
 #include <fmt/core.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/core/waitless_file.h"
+
 namespace holdout {
 namespace {
 
 constexpr long mostRedirects = 5;
-constexpr int longestSleep = 100;           // Milliseconds.
-constexpr off_t largestFilePage = 1 << 20;  // Bytes.
+constexpr int longestSleep = 100;                    // Milliseconds.
+constexpr std::uintmax_t largestFilePage = 1 << 20;  // Bytes.
 
 std::size_t discardBody(char* /*bytes*/, std::size_t size, std::size_t count, void* /*context*/) {
     return size * count;
@@ -49,15 +48,13 @@ std::optional<std::string> filePathOf(const std::string& url) {
 }
 
 /// Whether a file can stand for a page. Only a regular file of bounded size can: reading a device, a pipe or
-/// a folder could hold up the frame for ever. Opening never waits, and what is checked is what was opened.
+/// a folder could hold up the frame for ever.
 std::string errorOfFile(const std::string& path) {
-    const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (file < 0) return fmt::format("cannot open the file {}", path);
-    struct stat status {};
-    const bool isStated = fstat(file, &status) == 0;
-    close(file);
-    if (!isStated || !S_ISREG(status.st_mode)) return fmt::format("{} is not a regular file", path);
-    if (status.st_size > largestFilePage)
+    const WaitlessFile file(path);
+    if (!file.isOpen()) return fmt::format("cannot open the file {}", path);
+    const std::optional<std::uintmax_t> size = file.regularSize();
+    if (!size) return fmt::format("{} is not a regular file", path);
+    if (*size > largestFilePage)
         return fmt::format("{} is larger than a page may be ({} bytes)", path, largestFilePage);
     return "";
 }

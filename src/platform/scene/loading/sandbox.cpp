@@ -12,6 +12,7 @@
 #include <lua.hpp>
 #include <unordered_map>
 
+#include "platform/core/waitless_file.h"
 #include "platform/scene/value.h"
 
 namespace holdout {
@@ -92,23 +93,6 @@ std::string fileOfModule(std::string name) {
     return name + ".lua";
 }
 
-/// A descriptor that is closed at the end of its scope.
-class OpenFile {
-public:
-    explicit OpenFile(const std::filesystem::path& path)
-        : descriptor_(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {}
-    ~OpenFile() {
-        if (descriptor_ >= 0) close(descriptor_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int descriptor() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
-
 }  // namespace
 
 std::string fileOfScene(std::string_view name) {
@@ -116,29 +100,22 @@ std::string fileOfScene(std::string_view name) {
 }
 
 std::string readSceneFile(const std::filesystem::path& folder, const std::string& file) {
-    // Opening never waits, and what is checked is what was opened: a device or a pipe could be read for ever.
     const std::string path = (folder / file).string();
-    const OpenFile opened(folder / file);
-    struct stat status {};
-    if (opened.descriptor() < 0 || fstat(opened.descriptor(), &status) != 0) {
-        throw DataError(fmt::format("cannot read {}", path));
-    }
-    if (!S_ISREG(status.st_mode)) throw DataError(fmt::format("{} is not a regular file", path));
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > largestFile) {
+    const WaitlessFile opened(folder / file);
+    if (!opened.isOpen()) throw DataError(fmt::format("cannot read {}", path));
+    const std::optional<std::uintmax_t> size = opened.regularSize();
+    if (!size) throw DataError(fmt::format("{} is not a regular file", path));
+    if (*size > largestFile) {
         throw DataError(
             fmt::format("{} is larger than the {} bytes that a scene file may be", path, largestFile));
     }
 
-    std::string text(size + 1, '\0');  // One more, to see a file that has grown.
-    std::size_t filled = 0;
-    for (ssize_t got = 1; got > 0 && filled < text.size(); filled += static_cast<std::size_t>(got)) {
-        got = read(opened.descriptor(), text.data() + filled, text.size() - filled);
-        if (got < 0) throw DataError(fmt::format("cannot read {}", path));
-        if (got == 0) break;
-    }
-    if (filled > size) throw DataError(fmt::format("{} changed while it was read", path));
-    text.resize(filled);
+    std::string text(*size + 1, '\0');  // One more, to see a file that has grown.
+    const std::optional<std::size_t> filled =
+        opened.read(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    if (!filled) throw DataError(fmt::format("cannot read {}", path));
+    if (*filled > *size) throw DataError(fmt::format("{} changed while it was read", path));
+    text.resize(*filled);
     return text;
 }
 

@@ -48,6 +48,17 @@ for page in /dev/zero /dev/urandom "$work/pipe" "$work/folder"; do
         fail "the probe $page held up the game or passed"
 done
 
+# A scene file that is no regular file, or a build order that leads out of the folder, is refused by name.
+cp -rL "$bin/../scenes" copied
+rm copied/Intro.lua
+ln -s /dev/zero copied/Intro.lua
+refuses "Intro.lua is not a regular file" timeout 60 "${game[@]}" --scenes copied
+rm copied/Intro.lua
+mkfifo copied/Intro.lua
+refuses "Intro.lua is not a regular file" timeout 60 "${game[@]}" --scenes copied
+echo 'return { "Intro", "../../outside/escaped" }' >copied/build_order.lua
+refuses "'../../outside/escaped' does not name a file" "${game[@]}" --scenes copied
+
 # A save that is not the game's own is refused, left byte for byte as it was, and nothing is made beside it.
 for device in /dev/full /dev/null; do
     had=$(ls "$device"-* 2>/dev/null)
@@ -70,7 +81,8 @@ cat >killed.lua <<'LUA'
 for coins = 1000, 5000, 1000 do store("SavedCash", coins) wait(0) end
 os.execute("kill -9 $PPID")
 LUA
-"$bin/holdout-playtest" killed.lua --save journaled.db >/dev/null 2>&1
+("$bin/holdout-playtest" killed.lua --save journaled.db >/dev/null 2>&1; true) 2>/dev/null
+[ "$(stat -c %s journaled.db-wal)" -gt 8192 ] || fail "the killed game left no journal of several commits"
 printf '\xff' | dd of=journaled.db-wal bs=1 seek=5000 conv=notrunc status=none
 cp journaled.db journaled.copy
 cp journaled.db-wal journaled.copy-wal

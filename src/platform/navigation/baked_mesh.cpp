@@ -175,9 +175,9 @@ std::optional<std::string> areaFault(const Bounds& area, const AgentSize& agent)
         return fmt::format("the area is {:g} x {:g} x {:g} m, and none may be wider than {:g} m", size.x,
                            size.y, size.z, widestArea);
     }
+    if (std::min({size.x, size.y, size.z}) < 0) return "a size cannot be less than 0";
     const double cells =
         std::ceil(double{size.x} / agent.cellSize) * std::ceil(double{size.z} / agent.cellSize);
-    if (std::min({size.x, size.y, size.z}) < 0) return "a size cannot be less than 0";
     if (cells > mostCells) {
         return fmt::format(
             "the area of {:g} x {:g} m makes {:g} cells of {:g} m, more than the {:g} a mesh may have",

@@ -168,9 +168,10 @@ SaveFile::Rows SaveFile::readAll() {
             rows.emplace_back(select.text(0), select.text(1));
         } else if (select.type(1) == SQLITE_INTEGER && std::in_range<int>(select.integer(1))) {
             rows.emplace_back(select.text(0), static_cast<int>(select.integer(1)));
-        } else if (const std::optional<int> whole = wholeNumberIn(select.real(1));
-                   select.type(1) == SQLITE_FLOAT && whole) {
-            rows.emplace_back(select.text(0), *whole);
+        } else if (select.type(1) == SQLITE_FLOAT) {
+            if (const std::optional<int> whole = wholeNumberIn(select.real(1))) {
+                rows.emplace_back(select.text(0), *whole);
+            }
         }
     }
     return rows;

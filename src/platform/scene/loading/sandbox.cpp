@@ -2,11 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
-
 #include <cstring>
 #include <initializer_list>
 #include <lua.hpp>

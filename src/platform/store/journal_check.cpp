@@ -53,13 +53,62 @@ private:
     }
 };
 
-/// One frame as far as it goes: whole or cut short by the end of the file, of this generation or an earlier
-/// one, and whether it carries on the checksum.
-struct Frame {
-    bool isWhole = false;
-    bool isCurrent = false;
-    bool isSound = false;
+/// The journal's header, if it is sound.
+struct Header {
+    std::array<std::uint8_t, headerSize> bytes{};
+    std::uint32_t pageSize = 0;
+    Checksum checksum;
+
+    std::span<const std::uint8_t> salts() const { return std::span(bytes).subspan(16, 8); }
+    /// Only a journal that has been started again has frames of older generations after the current ones.
+    bool hasOlderFrames() const { return bigEndian(std::span(bytes).subspan(12, 4)) != 0; }
 };
+
+std::optional<Header> readHeader(const WaitlessFile& file) {
+    Header header;
+    if (file.read(header.bytes) != headerSize) return std::nullopt;
+    const auto bytes = std::span(header.bytes);
+    const std::uint32_t magic = bigEndian(bytes.first(4));
+    header.pageSize = bigEndian(bytes.subspan(8, 4));
+    const bool isKnown = (magic == littleEndianMagic || magic == bigEndianMagic) &&
+                         bigEndian(bytes.subspan(4, 4)) == knownVersion && header.pageSize >= smallestPage &&
+                         header.pageSize <= largestPage && (header.pageSize & (header.pageSize - 1)) == 0;
+    if (!isKnown) return std::nullopt;
+    header.checksum.isBigEndian = magic == bigEndianMagic;
+    header.checksum.add(bytes.first(24));
+    if (!header.checksum.matches(bytes.subspan(24, 8))) return std::nullopt;
+    return header;
+}
+
+/// Reads the frames after the header. A generation is written from the start, one frame after another, over
+/// what earlier generations left; so a kill can cut short or leave wrong only the last frame of the current
+/// generation, and after that there is nothing but the end of the file or older frames.
+bool areFramesIntact(const WaitlessFile& file, Header header) {
+    std::vector<std::uint8_t> bytes(frameHeaderSize + header.pageSize);
+    const auto frameHeader = std::span(bytes).first(frameHeaderSize);
+    for (bool isTorn = false;;) {
+        const std::optional<std::size_t> got = file.read(bytes);
+        if (!got) return false;
+        if (*got == 0) return true;
+        const bool isWhole = *got == bytes.size();
+        const bool isCurrent =
+            *got >= frameHeaderSize && std::ranges::equal(frameHeader.subspan(8, 8), header.salts());
+        if (isTorn) {
+            if (isCurrent) return false;  // A sound generation goes on after a wrong frame.
+            continue;
+        }
+        Checksum next = header.checksum;
+        next.add(frameHeader.first(8));
+        next.add(std::span(bytes).subspan(frameHeaderSize));
+        if (isWhole && isCurrent && next.matches(frameHeader.subspan(16, 8))) {
+            header.checksum = next;
+            continue;
+        }
+        if (!isWhole) return true;
+        if (!header.hasOlderFrames()) return false;  // Wrong, and no kill explains it.
+        isTorn = true;
+    }
+}
 
 }  // namespace
 
@@ -69,48 +118,8 @@ bool isJournalIntact(const std::filesystem::path& journal) {
     const std::optional<std::uintmax_t> size = file.regularSize();
     if (!size) return false;
     if (*size == 0) return true;  // Made, and killed before its first write.
-
-    std::array<std::uint8_t, headerSize> header{};
-    if (file.read(header) != headerSize) return false;
-    const std::uint32_t magic = bigEndian(std::span(header).first(4));
-    const std::uint32_t pageSize = bigEndian(std::span(header).subspan(8, 4));
-    const bool isKnown = (magic == littleEndianMagic || magic == bigEndianMagic) &&
-                         bigEndian(std::span(header).subspan(4, 4)) == knownVersion &&
-                         pageSize >= smallestPage && pageSize <= largestPage &&
-                         (pageSize & (pageSize - 1)) == 0;
-    if (!isKnown) return false;
-    Checksum running{.isBigEndian = magic == bigEndianMagic};
-    running.add(std::span(header).first(24));
-    if (!running.matches(std::span(header).subspan(24, 8))) return false;
-
-    // A generation is written from the start, one frame after another, over what earlier generations left. So
-    // a kill can cut short or leave wrong only the last frame of the current generation, and only a journal
-    // that has been started again has older frames after it.
-    const bool hasOlderFrames = bigEndian(std::span(header).subspan(12, 4)) != 0;
-    const auto salts = std::span(header).subspan(16, 8);
-    std::vector<std::uint8_t> bytes(frameHeaderSize + pageSize);
-    bool isTorn = false;
-    for (;;) {
-        const std::optional<std::size_t> read = file.read(bytes);
-        if (!read) return false;
-        const std::size_t got = *read;
-        if (got == 0) return true;
-        const auto frameHeader = std::span(bytes).first(frameHeaderSize);
-        Frame frame{.isWhole = got == bytes.size()};
-        frame.isCurrent = got >= frameHeaderSize && std::ranges::equal(frameHeader.subspan(8, 8), salts);
-        if (frame.isWhole && frame.isCurrent && !isTorn) {
-            Checksum next = running;
-            next.add(frameHeader.first(8));
-            next.add(std::span(bytes).subspan(frameHeaderSize));
-            frame.isSound = next.matches(frameHeader.subspan(16, 8));
-            if (frame.isSound) running = next;
-        }
-        if (frame.isSound) continue;
-        if (isTorn && frame.isCurrent) return false;  // A sound generation goes on after a wrong frame.
-        if (!isTorn && frame.isWhole && !hasOlderFrames) return false;  // Wrong, and no kill explains it.
-        isTorn = true;
-        if (!frame.isWhole) return true;
-    }
+    const std::optional<Header> header = readHeader(file);
+    return header && areFramesIntact(file, *header);
 }
 
 }  // namespace holdout

@@ -94,7 +94,9 @@ TEST_F(GameTest, AnAreaTooLargeToBakeFailsTheLoadAndOneFourTimesALevelsBakes) {
         {level("agent = 'Vehicle'", "100", "6000"), "6050.5 x 1.5 x 100 m"},
     };
     for (const auto& [source, message] : faults) {
-        EXPECT_THAT([&] { load(source); },
+        // Named again, because the compiler behind clang-tidy cannot capture a structured binding.
+        const auto loading = [this, &source = source] { load(source); };
+        EXPECT_THAT(loading,
                     testing::ThrowsMessage<DataError>(testing::AllOf(
                         testing::HasSubstr("Test.lua: object 'Ways': NavigationMesh: field 'size': "),
                         testing::HasSubstr(message))))

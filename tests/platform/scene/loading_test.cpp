@@ -110,7 +110,7 @@ TEST(SceneFiles, OnlyRegularFilesOfAScenesSizeAreReadAndNoNameLeadsOutOfTheFolde
     fs::create_symlink("/dev/zero", scenes / "Zero.lua");
     ASSERT_EQ(mkfifo((scenes / "Pipe.lua").c_str(), 0600), 0);
     fs::create_directory(scenes / "Folder.lua");
-    std::ofstream{scenes / "Huge.lua"};
+    std::ofstream(scenes / "Huge.lua") << "";
     fs::resize_file(scenes / "Huge.lua", std::size_t{8} << 20);
 
     for (const std::string_view name : {"Zero", "Pipe", "Folder", "Huge"}) {

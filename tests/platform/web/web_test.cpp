@@ -81,7 +81,7 @@ TEST(Web, OnlyARegularFileOfAPagesSizeAnswersAndNeverByARedirect) {
     const std::filesystem::path page = folder.path() / "page 1.html";
     std::ofstream(page) << "<p>hi</p>";
     const std::filesystem::path huge = folder.path() / "huge.html";
-    std::ofstream{huge};
+    std::ofstream(huge) << "";
     std::filesystem::resize_file(huge, std::size_t{2} << 20);
     const std::filesystem::path pipe = folder.path() / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);

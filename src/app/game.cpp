@@ -83,6 +83,7 @@ void Game::runSceneFrame(double seconds) {
         audio_.placeListener(camera->object().position(), camera->object().right());
     }
     time_.beginFrame(seconds);
+    scene().runStarts();
     input_.beginFrame();
     if (input_.isFocused() != sceneFocused_) {
         sceneFocused_ = input_.isFocused();

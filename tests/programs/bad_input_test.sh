@@ -35,6 +35,61 @@ echo "Dear diary," >diary.db
 refuses diary.db "$bin/holdout" --save diary.db
 [ "$(cat diary.db)" = "Dear diary," ] || fail "the refused file was changed"
 
+# A probe address that is no page fails the check like a dead server, and holds up no frame.
+mkfifo pipe
+mkdir folder
+cat >offline.lua <<'LUA'
+wait(1)
+local said = table.concat(logged(), "\n")
+assert(said:find("Not_Internet"), said)
+LUA
+for page in /dev/zero /dev/urandom "$work/pipe" "$work/folder"; do
+    timeout 60 "$bin/holdout-playtest" offline.lua --probe-url "file://$page" >/dev/null ||
+        fail "the probe $page held up the game or passed"
+done
+
+# A scene file that is no regular file, or a build order that leads out of the folder, is refused by name.
+cp -rL "$bin/../scenes" copied
+rm copied/Intro.lua
+ln -s /dev/zero copied/Intro.lua
+refuses "Intro.lua is not a regular file" timeout 60 "${game[@]}" --scenes copied
+rm copied/Intro.lua
+mkfifo copied/Intro.lua
+refuses "Intro.lua is not a regular file" timeout 60 "${game[@]}" --scenes copied
+echo 'return { "Intro", "../../outside/escaped" }' >copied/build_order.lua
+refuses "'../../outside/escaped' does not name a file" "${game[@]}" --scenes copied
+
+# A save that is not the game's own is refused, left byte for byte as it was, and nothing is made beside it.
+for device in /dev/full /dev/null; do
+    had=$(ls "$device"-* 2>/dev/null)
+    refuses "$device is not a regular file" "$bin/holdout" --save "$device"
+    [ "$(ls "$device"-* 2>/dev/null)" = "$had" ] || fail "the refused $device got a companion"
+done
+for shape in "CREATE TABLE settings (key TEXT, value)" \
+    "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value, note NOT NULL) WITHOUT ROWID" \
+    "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID; CREATE TRIGGER wipe AFTER INSERT ON settings BEGIN DELETE FROM settings; END"; do
+    rm -f shaped.db*
+    sqlite3 shaped.db "$shape" >/dev/null
+    cp shaped.db shaped.copy
+    refuses shaped.db "$bin/holdout" --save shaped.db
+    cmp -s shaped.db shaped.copy || fail "the refused shape was changed: $shape"
+    [ "$(ls shaped.db*)" = shaped.db ] || fail "the refused shape got a companion: $shape"
+done
+
+# A killed game's journal, damaged in its middle, is refused with both files as they were.
+cat >killed.lua <<'LUA'
+for coins = 1000, 5000, 1000 do store("SavedCash", coins) wait(0) end
+os.execute("kill -9 $PPID")
+LUA
+("$bin/holdout-playtest" killed.lua --save journaled.db >/dev/null 2>&1; true) 2>/dev/null
+[ "$(stat -c %s journaled.db-wal)" -gt 8192 ] || fail "the killed game left no journal of several commits"
+printf '\xff' | dd of=journaled.db-wal bs=1 seek=5000 conv=notrunc status=none
+cp journaled.db journaled.copy
+cp journaled.db-wal journaled.copy-wal
+refuses "journaled.db-wal are damaged" "$bin/holdout" --save journaled.db
+cmp -s journaled.db journaled.copy && cmp -s journaled.db-wal journaled.copy-wal ||
+    fail "the save or its damaged journal was changed"
+
 # A playtest holds the save while a second process tries it, and then goes on.
 cat >holder.lua <<LUA
 store("SavedCash", 1) wait(0)

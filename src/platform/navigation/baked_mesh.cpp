@@ -3,6 +3,8 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -163,8 +165,30 @@ private:
 
 }  // namespace
 
+std::optional<std::string> areaFault(const Bounds& area, const AgentSize& agent) {
+    const Vec3 size = area.extents * 2.0F;
+    const auto isFinite = [](const Vec3& corner) {
+        return std::isfinite(corner.x) && std::isfinite(corner.y) && std::isfinite(corner.z);
+    };
+    const bool isBounded = isFinite(area.center - area.extents) && isFinite(area.center + area.extents);
+    if (!isBounded || std::max({size.x, size.y, size.z}) > widestArea) {
+        return fmt::format("the area is {:g} x {:g} x {:g} m, and none may be wider than {:g} m", size.x,
+                           size.y, size.z, widestArea);
+    }
+    if (std::min({size.x, size.y, size.z}) < 0) return "a size cannot be less than 0";
+    const double cells =
+        std::ceil(double{size.x} / agent.cellSize) * std::ceil(double{size.z} / agent.cellSize);
+    if (cells > mostCells) {
+        return fmt::format(
+            "the area of {:g} x {:g} m makes {:g} cells of {:g} m, more than the {:g} a mesh may have",
+            size.x, size.z, cells, agent.cellSize, mostCells);
+    }
+    return std::nullopt;
+}
+
 std::unique_ptr<BakedMesh> bakeMesh(std::span<const Shape> solids, const Bounds& area,
                                     const AgentSize& agent) {
+    if (areaFault(area, agent)) return nullptr;
     Bakery bakery(area, agent);
     return bakery.voxelise(solids) && bakery.outline() ? bakery.pack() : nullptr;
 }

@@ -4,7 +4,9 @@
 #include <DetourNavMeshQuery.h>
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 
 #include "platform/physics/shape.h"
 
@@ -26,7 +28,16 @@ struct BakedMesh {
     dtQueryFilter filter;
 };
 
-/// Finds where an agent can stand on the solids within the area. Null if that is nowhere.
+/// The widest area a mesh may cover, on each axis, and the most cells of its grid: a bake's time and memory
+/// grow with the cells, and a shipped level four times as wide still fits.
+constexpr float widestArea = 1000;  // m
+constexpr double mostCells = 4 << 20;
+
+/// Why a mesh cannot be baked over the area for that agent, or nothing if it can.
+std::optional<std::string> areaFault(const Bounds& area, const AgentSize& agent);
+
+/// Finds where an agent can stand on the solids within the area. Null if that is nowhere, or the area is
+/// faulty.
 std::unique_ptr<BakedMesh> bakeMesh(std::span<const Shape> solids, const Bounds& area,
                                     const AgentSize& agent);
 

@@ -31,6 +31,15 @@ Bounds boundsOf(std::span<const Shape> solids) {
     return all;
 }
 
+/// The box given, or else the one around the scenery.
+Bounds areaOf(const NavigationMesh& mesh, std::span<const Shape> solids) {
+    return mesh.size ? Bounds{mesh.center, *mesh.size / 2.0F} : boundsOf(solids);
+}
+
+const AgentSize& sizeOf(NavigationMesh::Agent agent) {
+    return agent == NavigationMesh::Agent::Vehicle ? vehicleSize : characterSize;
+}
+
 }  // namespace
 
 void NavigationMesh::describe(Description<NavigationMesh>& description) {
@@ -39,16 +48,22 @@ void NavigationMesh::describe(Description<NavigationMesh>& description) {
         .field("size", &NavigationMesh::size);
 }
 
+void NavigationMesh::checkLoaded() const {
+    const std::vector<Shape> solids = size ? std::vector<Shape>() : sceneryOf(scene());
+    if (const std::optional<std::string> fault = areaFault(areaOf(*this, solids), sizeOf(agent))) {
+        const std::string without = size ? "" : "without one the mesh covers all the scenery, and ";
+        throw DataError("field 'size'", DataError(without + *fault));
+    }
+}
+
 void NavigationMesh::onCreate() {
-    const bool forVehicles = agent == Agent::Vehicle;
     const std::vector<Shape> solids = sceneryOf(scene());
-    const Bounds area = size ? Bounds{center, *size / 2.0F} : boundsOf(solids);
-    auto mesh = bakeMesh(solids, area, forVehicles ? vehicleSize : characterSize);
+    auto mesh = bakeMesh(solids, areaOf(*this, solids), sizeOf(agent));
     if (!mesh)
         log().error("{}: nothing is walkable; the scene needs a floor with a collider", object().path());
 
     auto& navigation = system<Navigation>();
-    (forVehicles ? navigation.vehicles : navigation.characters).setMesh(std::move(mesh));
+    (agent == Agent::Vehicle ? navigation.vehicles : navigation.characters).setMesh(std::move(mesh));
 }
 
 }  // namespace holdout

@@ -22,6 +22,7 @@ public:
     static void describe(Description<NavigationMesh>& description);
 
 private:
+    void checkLoaded() const override;
     void onCreate() override;
 };
 

@@ -88,6 +88,9 @@ private:
     friend class Scene;
     friend class SceneBuilder;
 
+    /// Once a scene file has set every field of its scene, before any creation step: throws `DataError` if
+    /// the scene is one that this component cannot work in, and the load fails. It must not change anything.
+    virtual void checkLoaded() const {}
     /// Once, active or not, when every reference of the scene or copy is resolved.
     virtual void onCreate() {}
     /// Whenever it begins to run; the first time after all components of the scene or copy are created.

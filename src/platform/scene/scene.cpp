@@ -44,6 +44,14 @@ DebugDrawing& Scene::debugDrawing() const {
 void Scene::build(std::unique_ptr<SceneData> data) {
     data_ = std::move(data);
     SceneBuilder::buildScene(*this);
+    for (const Component* component : componentsBelow(*root_)) {
+        try {
+            component->checkLoaded();
+        } catch (const DataError& error) {
+            throw DataError(data_->file(), DataError(fmt::format("object '{}'", component->object().path()),
+                                                     DataError(component->className(), error)));
+        }
+    }
 }
 
 void Scene::begin() {
@@ -51,8 +59,10 @@ void Scene::begin() {
 }
 
 void Scene::runFrame() {
-    runSystems(&System::beginFrame);
+    // A click that arrived while the scene loaded must find its handler's component started.
     runStarts();
+    runSystems(&System::beginFrame);
+    runStarts();  // What the frame's clicks switched on.
     while (time_.nextFixedStep()) {
         runSystems(&System::beforeFixedStep);
         runStep(FixedUpdate, &Component::onFixedUpdate);

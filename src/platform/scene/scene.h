@@ -24,7 +24,7 @@ class System {
 public:
     virtual ~System() = default;
 
-    /// First in a frame: the moment for button presses.
+    /// Right after the pending starts: the moment for button presses.
     virtual void beginFrame() {}
     /// Before and after the components' `onFixedUpdate`.
     virtual void beforeFixedStep() {}
@@ -84,6 +84,9 @@ public:
     void build(std::unique_ptr<SceneData> data);
     /// Creates and enables what `build` made.
     void begin();
+    /// Starts what was switched on since the last frame. A frame begins with it, before input and button
+    /// presses reach anything, and the game runs it before the frame's input too.
+    void runStarts();
     /// Runs one frame of the duration that `GameTime` holds.
     void runFrame();
     void setFocused(bool focused);
@@ -105,7 +108,6 @@ private:
     void forEachRunning(Call call);
     static void bringToLife(std::span<Component* const> components);
     void enlist(Component& component);
-    void runStarts();
     void runStep(Step step, void (Component::*callback)());
     void destroyDoomed();
     static void retire(Object& object);

@@ -4,6 +4,7 @@
 
 #include "platform/core/game_time.h"
 #include "platform/core/log.h"
+#include "platform/scene/loading/sandbox.h"
 #include "platform/scene/loading/scene_data.h"
 
 namespace holdout {
@@ -13,7 +14,10 @@ Stage::Stage(std::filesystem::path folder, const Services& services, const Regis
     const std::string file = "build_order.lua";
     const auto data = SceneData::fromFile(folder_, file);
     try {
-        for (const Value& name : data->root().asList()) buildOrder_.emplace_back(name.asText());
+        for (const Value& name : data->root().asList()) {
+            fileOfScene(name.asText());
+            buildOrder_.emplace_back(name.asText());
+        }
         if (buildOrder_.empty()) throw DataError("it lists no scene");
     } catch (const DataError& error) {
         throw DataError(file, error);
@@ -57,7 +61,7 @@ void Stage::provide(std::string module, std::shared_ptr<const DataTable> table) 
 
 void Stage::load(std::string_view name) {
     requireScene(name);
-    replaceScene(name, SceneData::fromFile(folder_, fmt::format("{}.lua", name), provided_));
+    replaceScene(name, SceneData::fromFile(folder_, fileOfScene(name), provided_));
 }
 
 void Stage::loadSource(std::string_view name, std::string_view source) {

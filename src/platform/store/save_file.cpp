@@ -3,7 +3,32 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <array>
+#include <limits>
+#include <optional>
+
+#include "platform/store/journal_check.h"
+
 namespace holdout {
+namespace {
+
+constexpr const char* settingsTable = "CREATE TABLE settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+constexpr std::array companionSuffixes{"-journal", "-wal", "-shm"};
+
+std::filesystem::path companionOf(const std::filesystem::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
+/// A value written as 5000.0 by another program still means 5000.
+std::optional<int> wholeNumberIn(double value) {
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    const auto whole = static_cast<int>(value);
+    return whole == value ? std::optional(whole) : std::nullopt;
+}
+
+}  // namespace
 
 /// A prepared statement.
 class SaveFile::Statement {
@@ -32,6 +57,7 @@ public:
 
     int type(int column) const { return sqlite3_column_type(statement_, column); }
     std::int64_t integer(int column) const { return sqlite3_column_int64(statement_, column); }
+    double real(int column) const { return sqlite3_column_double(statement_, column); }
     std::string text(int column) const {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
         return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(statement_, column)) : "";
@@ -70,6 +96,34 @@ SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {
     const std::filesystem::path file = std::filesystem::absolute(path_, ignored);
     std::filesystem::create_directories(file.parent_path(), ignored);
 
+    const std::filesystem::file_status status = std::filesystem::status(file, ignored);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw SaveError(fmt::format("the save {} is not a regular file; pass --save with the name of a file",
+                                    path_.string()));
+    }
+    if (!isJournalIntact(companionOf(file, "-wal"))) {
+        throw SaveError(
+            fmt::format("the save {} and its journal {} are damaged; restore copies of both, or "
+                        "move both away to start afresh",
+                        path_.string(), companionOf(path_, "-wal").string()));
+    }
+
+    // SQLite makes companions as it reads. Those of a file that is refused go again.
+    std::vector<std::filesystem::path> madeHere;
+    for (const char* suffix : companionSuffixes) {
+        if (!std::filesystem::exists(companionOf(file, suffix), ignored))
+            madeHere.push_back(companionOf(file, suffix));
+    }
+    try {
+        open(file);
+    } catch (const SaveError&) {
+        database_.reset();
+        for (const std::filesystem::path& companion : madeHere) std::filesystem::remove(companion, ignored);
+        throw;
+    }
+}
+
+void SaveFile::open(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
     const int code =
         sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -79,24 +133,31 @@ SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {
     // Closing would otherwise fold the journal into a file that is about to be refused.
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     execute("PRAGMA locking_mode = EXCLUSIVE");
-    requireSound();
+    const bool hasTable = requireSound();
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    if (hasTable) return;
     Transaction transaction(*this);
-    execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    execute(settingsTable);
     transaction.commit();
 }
 
-void SaveFile::requireSound() {
+bool SaveFile::requireSound() {
     Statement check(*this, "PRAGMA integrity_check(1)");
     if (!check.nextRow() || check.text(0) != "ok") fail(SQLITE_CORRUPT);
 
-    Statement tables(*this, "SELECT name FROM sqlite_schema WHERE type = 'table'");
-    while (tables.nextRow()) {
-        if (tables.text(0) != "settings") fail(SQLITE_NOTADB);
-        const Statement ourColumns(*this, "SELECT key, value FROM settings");
+    // Nothing but our one table as we make it: another shape could lose every write, or fail every commit.
+    Statement schema(*this, "SELECT type, name, sql FROM sqlite_schema");
+    int count = 0;
+    while (schema.nextRow()) {
+        ++count;
+        if (count > 1 || schema.text(0) != "table" || schema.text(1) != "settings" ||
+            schema.text(2) != settingsTable) {
+            fail(SQLITE_NOTADB);
+        }
     }
+    return count == 1;
 }
 
 SaveFile::Rows SaveFile::readAll() {
@@ -107,6 +168,10 @@ SaveFile::Rows SaveFile::readAll() {
             rows.emplace_back(select.text(0), select.text(1));
         } else if (select.type(1) == SQLITE_INTEGER && std::in_range<int>(select.integer(1))) {
             rows.emplace_back(select.text(0), static_cast<int>(select.integer(1)));
+        } else if (select.type(1) == SQLITE_FLOAT) {
+            if (const std::optional<int> whole = wholeNumberIn(select.real(1))) {
+                rows.emplace_back(select.text(0), *whole);
+            }
         }
     }
     return rows;

@@ -4,14 +4,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "platform/core/waitless_file.h"
 
 namespace holdout {
 namespace {
 
 constexpr long mostRedirects = 5;
-constexpr int longestSleep = 100;  // Milliseconds.
+constexpr int longestSleep = 100;                    // Milliseconds.
+constexpr std::uintmax_t largestFilePage = 1 << 20;  // Bytes.
 
 std::size_t discardBody(char* /*bytes*/, std::size_t size, std::size_t count, void* /*context*/) {
     return size * count;
@@ -22,6 +26,37 @@ std::string errorOf(CURL* request, CURLcode result) {
     long status = 0;  // Stays 0 for a file.
     curl_easy_getinfo(request, CURLINFO_RESPONSE_CODE, &status);
     return status >= 400 ? fmt::format("the server answered with status {}", status) : "";
+}
+
+/// The path of a `file:` address, or nothing for any other address.
+std::optional<std::string> filePathOf(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* scheme = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    const bool isFile = std::string_view(scheme) == "file";
+    curl_free(scheme);
+    char* path = nullptr;
+    if (!isFile || curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        return isFile ? std::optional<std::string>("") : std::nullopt;
+    }
+    std::string decoded = path;
+    curl_free(path);
+    return decoded;
+}
+
+/// Whether a file can stand for a page. Only a regular file of bounded size can: reading a device, a pipe or
+/// a folder could hold up the frame for ever.
+std::string errorOfFile(const std::string& path) {
+    const WaitlessFile file(path);
+    if (!file.isOpen()) return fmt::format("cannot open the file {}", path);
+    const std::optional<std::uintmax_t> size = file.regularSize();
+    if (!size) return fmt::format("{} is not a regular file", path);
+    if (*size > largestFilePage)
+        return fmt::format("{} is larger than a page may be ({} bytes)", path, largestFilePage);
+    return "";
 }
 
 }  // namespace
@@ -37,7 +72,7 @@ public:
         CURL* request = curl_easy_init();
         transfers_.push_back({{request, Remover{multi_.get()}}, std::move(reply)});
         curl_easy_setopt(request, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(request, CURLOPT_MAXREDIRS, mostRedirects);
@@ -88,11 +123,18 @@ Web::~Web() = default;
 
 std::shared_ptr<const WebReply> Web::fetch(const std::string& url) {
     auto reply = std::make_shared<WebReply>();
-    transfers_->add(url, timeout_, reply);
+    if (const std::optional<std::string> path = filePathOf(url)) {
+        filesRead_.emplace_back(reply, errorOfFile(*path));
+    } else {
+        transfers_->add(url, timeout_, reply);
+    }
     return reply;
 }
 
 void Web::poll() {
+    for (auto& [reply, error] : std::exchange(filesRead_, {})) {
+        if (const auto waiting = reply.lock()) *waiting = {.done = true, .error = std::move(error)};
+    }
     if (!transfers_->isEmpty()) transfers_->advance();
 }
 

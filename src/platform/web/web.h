@@ -3,6 +3,8 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace holdout {
 
@@ -12,7 +14,8 @@ struct WebReply {
     std::string error;  ///< Empty for a good reply.
 };
 
-/// Fetches http, https and file addresses without ever blocking a frame.
+/// Fetches http, https and file addresses without ever blocking a frame. A file is only looked at: it answers
+/// well if it is a regular file no larger than a page.
 class Web {
 public:
     explicit Web(std::chrono::milliseconds timeout = std::chrono::seconds(5));
@@ -31,6 +34,8 @@ private:
 
     std::chrono::milliseconds timeout_;
     std::unique_ptr<Transfers> transfers_;
+    /// Files are answered at the next poll, as any reply is.
+    std::vector<std::pair<std::weak_ptr<WebReply>, std::string>> filesRead_;
 };
 
 /// The page that the connectivity check asks for. Components reach it as a service.

@@ -1,5 +1,7 @@
 #include "platform/navigation/navigation.h"
 
+#include <gmock/gmock.h>
+
 #include "platform/physics/physics_fixture.h"
 
 namespace holdout {
@@ -71,6 +73,40 @@ TEST_F(Yard, StepsSlideAlongWallsAndClimbRamps) {
     };
     EXPECT_TRUE(isNear(walk({15, 0, 5}, {0.1F, 0, 0.1F}), {19.3F, 0, 20}, 0.5F));
     EXPECT_TRUE(isNear(walk({-20, 0, -8}, {0, 0, 0.1F}), {-20, 2, 7}, 0.1F));
+}
+
+TEST_F(GameTest, AnAreaTooLargeToBakeFailsTheLoadAndOneFourTimesALevelsBakes) {
+    const auto level = [](std::string_view mesh, std::string_view floor, std::string_view far) {
+        return fmt::format(R"(return {{
+            {{ name = "Floor", {{ "BoxCollider", center = {{ 0, -0.5, 0 }}, size = {{ {}, 1, {} }} }} }},
+            {{ name = "Far", position = {{ {}, 0, 0 }}, {{ "BoxCollider" }} }},
+            {{ name = "Ways", {{ "NavigationMesh", {} }} }} }})",
+                           floor, floor, far, mesh);
+    };
+    // Each of these once crashed, or baked for minutes in gigabytes and then found nothing walkable.
+    const std::vector<std::pair<std::string, std::string>> faults = {
+        {level("size = { 3e38, 10, 3e38 }", "100", "0"), "none may be wider than 1000 m"},
+        {level("size = { 2000, 20, 2000 }", "2000", "0"), "2000 x 20 x 2000 m"},
+        {level("size = { 700, 20, 700 }", "700", "0"),
+         "5.44756e+06 cells of 0.3 m, more than the 4.1943e+06"},
+        {level("size = { -10, 20, 10 }", "100", "0"), "less than 0"},
+        {level("", "100", "3e38"), "without one the mesh covers all the scenery, and the area is"},
+        {level("agent = 'Vehicle'", "100", "6000"), "6050.5 x 1.5 x 100 m"},
+    };
+    for (const auto& [source, message] : faults) {
+        // Named again, because the compiler behind clang-tidy cannot capture a structured binding.
+        const auto loading = [this, &source = source] { load(source); };
+        EXPECT_THAT(loading,
+                    testing::ThrowsMessage<DataError>(testing::AllOf(
+                        testing::HasSubstr("Test.lua: object 'Ways': NavigationMesh: field 'size': "),
+                        testing::HasSubstr(message))))
+            << source;
+    }
+
+    // The widest level is 120 m across.
+    load(level("size = { 480, 20, 440 }", "480", "0"));
+    std::vector<Vec3> corners;
+    EXPECT_TRUE(scene().system<Navigation>().characters.findPath({-230, 0, -210}, {230, 0, 210}, corners));
 }
 
 TEST_F(GameTest, WithoutAMeshAllIsOpenGround) {

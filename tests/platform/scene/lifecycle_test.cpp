@@ -1,4 +1,6 @@
 #include "platform/scene/probe.h"
+#include "platform/ui/button.h"
+#include "platform/ui/viewport.h"
 
 namespace holdout {
 namespace {
@@ -55,6 +57,19 @@ TEST_F(Lifecycle, AMissingReferenceEndsOnlyThatCallback) {
     EXPECT_EQ(probe("A").count, 1);
     EXPECT_EQ(probe("B").count, 1);
     EXPECT_THAT(takeLog(), ElementsAre(HasSubstr("error: Probe on 'A'")));
+}
+
+TEST_F(Lifecycle, AClickMadeWhileTheSceneLoadedFindsItsComponentStarted) {
+    load(R"(return {
+        { name = "Screen", { "Canvas" },
+            { name = "Go", { "Button", onClick = { { "Go", "Probe", "mark" } } }, { "Probe" } } } })");
+    const Vec2 middle = component<Button>("Go").area().center();
+    auto& input = service<Input>();
+    for (const auto phase : {PointerEvent::Phase::Down, PointerEvent::Phase::Up}) {
+        input.addPointerEvent({phase, Viewport(input).toPixels(middle), PointerEvent::mouse});
+    }
+    frame();
+    EXPECT_THAT(takeCalls(), ElementsAre("Go create", "Go enable", "Go start", "Go mark"));
 }
 
 TEST_F(Lifecycle, TheWindowsFocusReachesStartedComponentsAtTheNextFrame) {

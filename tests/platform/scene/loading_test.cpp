@@ -1,4 +1,11 @@
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "platform/scene/loading/scene_data.h"
 #include "platform/scene/probe.h"
+#include "platform/scene/stage.h"
+#include "support/temporary_folder.h"
 
 namespace holdout {
 namespace {
@@ -51,6 +58,9 @@ TEST_F(Loading, AFaultyFileSaysWhereAndTheCurrentSceneStays) {
     const std::vector<std::pair<std::string, std::string>> faults = {
         {"return {\n{ name = }", "Test.lua:2:"},
         {"\n\nwhile true do end", "Test.lua:3: too many instructions"},
+        // Inside the library's functions no instruction is counted, but time runs.
+        {"local t = {} for i = 1, 200000 do t[i] = -i end while true do table.sort(t) end",
+         "Test.lua:1: the scene took longer than 5 s"},
         {"local s = 'x' while true do s = s .. s end", "not enough memory"},
         {"local function f() return 1 + f() end f()", "Test.lua"},
         {"os.execute('true')", "Test.lua:1: attempt to index a nil value (global 'os')"},
@@ -90,6 +100,35 @@ TEST_F(Loading, AFaultyFileSaysWhereAndTheCurrentSceneStays) {
     }
     EXPECT_TRUE(object("Current").isShown());
     EXPECT_TRUE(takeCalls().empty());
+}
+
+/// Files that are no scene, in a folder of their own. Each once hung the game or read until memory ran out.
+TEST(SceneFiles, OnlyRegularFilesOfAScenesSizeAreReadAndNoNameLeadsOutOfTheFolder) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path& scenes = folder.path();
+    fs::create_symlink("/dev/zero", scenes / "Zero.lua");
+    ASSERT_EQ(mkfifo((scenes / "Pipe.lua").c_str(), 0600), 0);
+    fs::create_directory(scenes / "Folder.lua");
+    std::ofstream(scenes / "Huge.lua") << "";
+    fs::resize_file(scenes / "Huge.lua", std::size_t{8} << 20);
+
+    for (const std::string_view name : {"Zero", "Pipe", "Folder", "Huge"}) {
+        const std::string file = fmt::format("{}.lua", name);
+        EXPECT_THAT([&] { SceneData::fromFile(scenes, file); },
+                    testing::ThrowsMessage<DataError>(HasSubstr((scenes / file).string())));
+        EXPECT_THAT([&] { SceneData::fromSource(scenes, "Test.lua", fmt::format("require('{}')", name)); },
+                    testing::ThrowsMessage<DataError>(HasSubstr((scenes / file).string())));
+    }
+
+    fs::create_directories(scenes / "inside");
+    std::ofstream(scenes / "escaped.lua") << "return {}";
+    std::ofstream(scenes / "inside" / "build_order.lua") << "return { 'Intro', '../escaped' }";
+    const Services services;
+    const Registry registry;
+    EXPECT_THAT([&] { Stage(scenes / "inside", services, registry); },
+                testing::ThrowsMessage<DataError>(testing::StrEq(
+                    "build_order.lua: '../escaped' does not name a file in the scenes folder")));
 }
 
 TEST_F(Loading, ADeepTableNamesOnlyTheOutermostAndInnermostTables) {

@@ -23,6 +23,7 @@ public:
     using Component::cancelCalls;
 
     void add(int amount) { count += amount; }
+    void mark() const { note("mark"); }
     void note(std::string_view what) const { calls.push_back(fmt::format("{} {}", object().name(), what)); }
 
     static void describe(Description<Probe>& description) {
@@ -32,7 +33,8 @@ public:
             .field("event", &Probe::event)
             .field("count", &Probe::count)
             .staticField("calls", calls)
-            .handler("add", &Probe::add);
+            .handler("add", &Probe::add)
+            .handler("mark", &Probe::mark);
     }
 
 private:

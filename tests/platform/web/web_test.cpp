@@ -4,9 +4,13 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <thread>
+
+#include "support/temporary_folder.h"
 
 namespace holdout {
 namespace {
@@ -72,9 +76,24 @@ TEST(Web, OnlyAGoodReplyHasNoError) {
     EXPECT_NE(errorOf("file:///no/such/page"), "");
 }
 
-TEST(Web, AFileCanBeFetchedButNeverByARedirect) {
-    EXPECT_EQ(errorOf("file:///dev/null"), "");
-    EXPECT_THAT(errorOfAnswer("302 Found\r\nLocation: file:///dev/null"), HasSubstr("protocol"));
+TEST(Web, OnlyARegularFileOfAPagesSizeAnswersAndNeverByARedirect) {
+    const TemporaryFolder folder;
+    const std::filesystem::path page = folder.path() / "page 1.html";
+    std::ofstream(page) << "<p>hi</p>";
+    const std::filesystem::path huge = folder.path() / "huge.html";
+    std::ofstream(huge) << "";
+    std::filesystem::resize_file(huge, std::size_t{2} << 20);
+    const std::filesystem::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+
+    EXPECT_EQ(errorOf("file://" + folder.path().string() + "/page%201.html"), "");
+    EXPECT_EQ(errorOf("file://localhost" + folder.path().string() + "/page%201.html"), "");
+    // Each of these once held up the frame for ever, or read until memory ran out.
+    for (const std::string& path : {std::string("/dev/zero"), std::string("/dev/urandom"), pipe.string(),
+                                    folder.path().string(), huge.string(), std::string("/no/such/page")}) {
+        EXPECT_THAT(errorOf("file://" + path), HasSubstr(path));
+    }
+    EXPECT_THAT(errorOfAnswer("302 Found\r\nLocation: file://" + huge.string()), HasSubstr("protocol"));
 }
 
 TEST(Web, ASilentServerBlocksNoFrameAndTimesOut) {

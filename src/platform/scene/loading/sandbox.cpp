@@ -4,19 +4,22 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <initializer_list>
 #include <lua.hpp>
-#include <sstream>
 #include <unordered_map>
 
+#include "platform/core/waitless_file.h"
 #include "platform/scene/value.h"
 
 namespace holdout {
 namespace {
 
-constexpr std::size_t memoryLimit = 128 << 20;  // Bytes.
+constexpr std::size_t memoryLimit = 128 << 20;   // Bytes.
+constexpr std::uintmax_t largestFile = 4 << 20;  // Bytes.
 constexpr int instructionLimit = 30'000'000;
+/// Instructions between two looks at the clock. A library function such as `table.sort` can take long while
+/// it counts as one instruction, so the looks must be frequent.
+constexpr int instructionsPerLook = 100;
 
 using Names = std::initializer_list<std::string_view>;
 
@@ -45,10 +48,9 @@ void openLibraries(lua_State* lua) {
     openLibrary(lua, LUA_TABLIBNAME, luaopen_table, {"concat", "insert", "pack", "remove", "sort", "unpack"});
 }
 
-void stopEndlessLoop(lua_State* lua, lua_Debug* place) {
+void stop(lua_State* lua, lua_Debug* place, const char* reason) {
     lua_getinfo(lua, "Sl", place);
-    lua_pushfstring(lua, "%s:%d: too many instructions: is there an endless loop?", place->short_src,
-                    place->currentline);
+    lua_pushfstring(lua, "%s:%d: %s", place->short_src, place->currentline, reason);
     lua_error(lua);
 }
 
@@ -89,16 +91,36 @@ std::string fileOfModule(std::string name) {
 
 }  // namespace
 
+std::string fileOfScene(std::string_view name) {
+    return fileOfModule(std::string(name));
+}
+
 std::string readSceneFile(const std::filesystem::path& folder, const std::string& file) {
-    std::ifstream stream(folder / file, std::ios::binary);
-    if (!stream) throw DataError(fmt::format("cannot read {}", (folder / file).string()));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    const std::string path = (folder / file).string();
+    const WaitlessFile opened(folder / file);
+    if (!opened.isOpen()) throw DataError(fmt::format("cannot read {}", path));
+    const std::optional<std::uintmax_t> size = opened.regularSize();
+    if (!size) throw DataError(fmt::format("{} is not a regular file", path));
+    if (*size > largestFile) {
+        throw DataError(
+            fmt::format("{} is larger than the {} bytes that a scene file may be", path, largestFile));
+    }
+
+    std::string text(*size + 1, '\0');  // One more, to see a file that has grown.
+    const std::optional<std::size_t> filled =
+        opened.read(std::span(reinterpret_cast<std::uint8_t*>(text.data()), text.size()));
+    if (!filled) throw DataError(fmt::format("cannot read {}", path));
+    if (*filled > *size) throw DataError(fmt::format("{} changed while it was read", path));
+    text.resize(*filled);
+    return text;
 }
 
 Sandbox::Sandbox(std::filesystem::path folder, ProvidedModules provided)
-    : folder_(std::move(folder)), provided_(std::move(provided)), lua_(lua_newstate(allocate, this)) {
+    : folder_(std::move(folder)),
+      provided_(std::move(provided)),
+      deadline_(std::chrono::steady_clock::now() + loadTime),
+      lua_(lua_newstate(allocate, this)) {
+    *static_cast<Sandbox**>(lua_getextraspace(lua_)) = this;
     lua_gc(lua_, LUA_GCSTOP);
     openLibraries(lua_);
 
@@ -109,7 +131,7 @@ Sandbox::Sandbox(std::filesystem::path folder, ProvidedModules provided)
 }
 
 lua_State* Sandbox::run(const std::string& file, std::string_view source) {
-    lua_sethook(lua_, stopEndlessLoop, LUA_MASKCOUNT, instructionLimit);
+    lua_sethook(lua_, look, LUA_MASKCOUNT, instructionsPerLook);
     if (compile(lua_, file, source) != LUA_OK || lua_pcall(lua_, 0, 1, 0) != LUA_OK) {
         throw DataError(lua_type(lua_, -1) == LUA_TSTRING ? lua_tostring(lua_, -1)
                                                           : "an error without a text");
@@ -127,6 +149,19 @@ void* Sandbox::allocate(void* sandbox, void* block, std::size_t oldSize, std::si
     void* grown = self.memory_.allocate(newSize, alignof(double));
     if (block != nullptr) std::memcpy(grown, block, oldSize);
     return grown;
+}
+
+void Sandbox::look(lua_State* lua, lua_Debug* place) {
+    Sandbox& self = **static_cast<Sandbox**>(lua_getextraspace(lua));
+    self.instructions_ += instructionsPerLook;
+    if (self.instructions_ > instructionLimit)
+        stop(lua, place, "too many instructions: is there an endless loop?");
+    if (std::chrono::steady_clock::now() > self.deadline_) {
+        stop(lua, place,
+             fmt::format("the scene took longer than {} s to build: is there an endless loop?",
+                         loadTime.count())
+                 .c_str());
+    }
 }
 
 int Sandbox::require(lua_State* lua) {

@@ -26,8 +26,8 @@ const Color searching{1, 0, 0, 1};
 }  // namespace
 
 ZombieAI::ZombieAI() {
-    pathRefreshSeconds = 1;
-    arrivalDistance = 1;
+    RecalculatePathRefreshRate = 1;
+    DistanceToFinishOnePoint = 1;
 }
 
 void ZombieAI::onUpdate() {

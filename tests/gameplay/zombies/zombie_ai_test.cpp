@@ -157,6 +157,18 @@ TEST_F(Hunting, AWaypointPathWithoutPointsIsNoPathAndWithoutADestinationItStands
     EXPECT_TRUE(brain().FollowingAIPath);
 }
 
+TEST_F(Hunting, WithoutATargetItStopsAsFarShortOfItsDestinationAsItsSceneSays) {
+    for (const float reach : {1.0F, 3.0F}) {
+        buildHunt("{ 30, 0, 30 }", "{ 0, 0, 0 }",
+                  fmt::format("FieldOfView = {{ Radius = 5, Angle = 60 }}, destination = {{ 10, 0, 0 }}, "
+                              "DistanceToFinishOnePoint = {}, RecalculatePathRefreshRate = 0.5",
+                              reach));
+        wait(10);
+        EXPECT_NEAR(position("Zombie").x, 10 - reach, 0.1F) << "with a reach of " << reach << " m";
+        EXPECT_NEAR(position("Zombie").z, 0, 0.1F);
+    }
+}
+
 TEST_F(Hunting, ATargetDestroyedBetweenFramesIsDropped) {
     buildHunt("{ 0, 0, 3 }", "{ 0, 0, 0 }", "FieldOfView = { Radius = 10, Angle = 60 }");
     wait(0.5);

@@ -1,7 +1,5 @@
 #include "gameplay/zombies/zombie_ai.h"
 
-#include <utility>
-
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/description.h"
@@ -113,12 +111,13 @@ void ZombieAI::lookForTarget(const Vec3& eye) {
 }
 
 void ZombieAI::announceSighting() {
+    // Raised before the state moves on, so that a listener still reads the flags as they were.
     if (currentTarget && sighting_ != Sighting::Seeing) {
-        sighting_ = Sighting::Seeing;
         _OnSeeTarget.raise();
+        sighting_ = Sighting::Seeing;
     } else if (!currentTarget && sighting_ == Sighting::Seeing) {
-        sighting_ = Sighting::Lost;
         _OnStopSeeingTarget.raise();
+        sighting_ = Sighting::Lost;
     }
 }
 
@@ -173,7 +172,8 @@ void ZombieAI::FollowWaypointPathState(bool Run) {
 }
 
 void ZombieAI::takeRoute(Route route, Event& taken) {
-    if (std::exchange(route_, route) != route) taken.raise();
+    if (route_ != route) taken.raise();
+    route_ = route;
 }
 
 void ZombieAI::EnterAttackModeState() {

@@ -147,14 +147,16 @@ void ZombieAI::forgetDistantTarget() {
 }
 
 void ZombieAI::takeCharacterOfTarget() {
-    Character* onTarget = currentTarget->find<Character>();
+    // Looked up only when the target is not the character already held: a crowd asks every frame.
+    const auto takeOnTarget = [this] {
+        if (Character* onTarget = currentTarget->find<Character>()) targetZvCharacter = onTarget;
+    };
     if (targetZvCharacter) {
         isCurrentTargetAttackable = !targetZvCharacter->isDead();
-        if (&targetZvCharacter->object() != currentTarget.get() && onTarget != nullptr)
-            targetZvCharacter = onTarget;
+        if (&targetZvCharacter->object() != currentTarget.get()) takeOnTarget();
     } else {
         isCurrentTargetAttackable = false;
-        if (onTarget != nullptr) targetZvCharacter = onTarget;
+        takeOnTarget();
     }
 }
 

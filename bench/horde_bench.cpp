@@ -6,7 +6,8 @@ namespace holdout {
 namespace {
 
 /// One frame, without drawing, of that many shipped zombies chasing the player over open, walkable ground:
-/// brains, paths, physics and animation.
+/// brains, paths, physics and animation. The player does not fall, so that every size is measured chasing,
+/// however many frames the measurement takes.
 void horde(benchmark::State& state) {
     HeadlessGame game;
     game.load(fmt::format(R"(
@@ -19,7 +20,7 @@ void horde(benchmark::State& state) {
             {{ name = "Floor", {{ "BoxCollider", center = {{ 0, -0.5, 0 }}, size = {{ 200, 1, 200 }} }} }},
             {{ name = "Ways", {{ "NavigationMesh", size = {{ 200, 20, 200 }} }} }},
             rig.camera(),
-            rig.player {{ position = {{ 0, 0, 0 }}, figure = require("character.body")({{
+            rig.player {{ position = {{ 0, 0, 0 }}, health = 1e6, figure = require("character.body")({{
                 animations = require("character.animations.player"), isViewpoint = true }}) }},
         }}
         local count = {}

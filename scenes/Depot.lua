@@ -155,7 +155,7 @@ return level.build {
     abilities = driver(),
     display = { objective = "FIND THE SUPPLIES", icon = icons.crate, counter = { name = "Found", total = needed },
         clock = "Clock", hint = "Supplies are spread over the yard: follow the green beacons!" },
-    timer = "Time-out wrapper", timeOut = true,
+    timer = "Time-out wrapper", timeOut = true, winStandsStill = true,
     winLine = "Every crate is in. The trucks can roll.",
     timeOutLine = "The trucks had to leave without the supplies.",
     stopped = { { "Gate crowd", active = false } },

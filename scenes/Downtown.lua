@@ -123,7 +123,7 @@ return level.build {
     abilities = { { "CoverController" } },
     display = { objective = "KILL THE DEAD", icon = icons.skull, counter = { name = "Kills", total = kills },
         clock = "Clock", hint = "The dead are coming up the roads. Thin them out before the clock runs out!" },
-    timer = "Time-out wrapper", timeOut = true,
+    timer = "Time-out wrapper", timeOut = true, winStandsStill = true,
     winMenu = { { "Kill count", "_WinOnKills", "NextLevelFun" } },
     winLine = "Downtown is quiet again, for now.",
     timeOutLine = "The dead outlasted the clock.",

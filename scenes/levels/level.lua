@@ -13,6 +13,7 @@
 --   winMenu      bindings of the win panel's menu button, when the mission has its own
 --   winExtra     further entries on the win panel
 --   videoStays   true when the win panel's video only pays, and does not play the level again
+--   winStandsStill  true when the win stands the game still, as a kill or collection mission's does
 --   stopped      bindings run when the level is won or lost to the clock, such as switching spawners off
 --   mission      entries of the mission's counters and timers
 --   world        entries of the place: ground, walls, cover, the dead and the pick-ups
@@ -80,7 +81,7 @@ function level.build(o)
         display(o.display),
         panels.switches(o.timer, o.timeOut),
         panels.win { scene = o.scene, toMenu = o.winMenu, extra = o.winExtra, line = o.winLine,
-            videoStays = o.videoStays,
+            videoStays = o.videoStays, standsStill = o.winStandsStill,
             shown = joined(panels.onWin, over) },
         panels.death { scene = o.scene, line = o.deathLine or "The dead got you. Try again, and keep moving.",
             shown = panels.onDeath },

@@ -69,14 +69,15 @@ end
 
 -- `scene` is the level's own name, for the retry. `shown` holds the bindings run when the panel appears, and
 -- `toMenu` those of its menu button; `extra` further entries on its face, such as a bonus button; `videoStays`
--- keeps the level over after the video (see rewardVideo).
+-- keeps the level over after the video (see rewardVideo); `standsStill` says that the win stands the game still.
 function panels.win(options)
     options.icon, options.tint, options.title = icons.star, color.toxic, options.title or "YOU MADE IT"
     local reward, paid = rewardVideo(options.videoStays)
     local components = {
         { "Coin_Win" },
         reward,
-        advert("Win advert", { { "AutoBanner" }, { "Auto_MRec_Wait" } }),
+        -- A wait in game time would never end under a win that stands the game still.
+        advert("Win advert", { { "AutoBanner" }, { options.standsStill and "Auto_MRec" or "Auto_MRec_Wait" } }),
     }
     local entries = {
         ui.label { name = "Win pay", text = "+500", icon = icons.coin, style = theme.text.number,

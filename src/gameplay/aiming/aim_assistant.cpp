@@ -8,10 +8,10 @@
 namespace holdout::Zavtor::CameraSystems {
 
 float CameraAimAssistent::TargetTagOffset::GetUpOffset(const std::vector<TargetTagOffset>& targetTagList,
-                                                       const Object* object) {
-    if (object == nullptr) return 0;
+                                                       const Object* objectTag) {
+    if (objectTag == nullptr) return 0;
     for (const TargetTagOffset& entry : targetTagList) {
-        if (object->hasTag(entry.Tag)) return entry.UpOffset;
+        if (objectTag->hasTag(entry.Tag)) return entry.UpOffset;
     }
     return 0;
 }

@@ -20,7 +20,8 @@ public:
         std::string Tag = "Enemy";
         float UpOffset = 0;
 
-        static float GetUpOffset(const std::vector<TargetTagOffset>& targetTagList, const Object* object);
+        /// The offset of the first entry with the object's tag; 0 without an object or a matching entry.
+        static float GetUpOffset(const std::vector<TargetTagOffset>& targetTagList, const Object* objectTag);
         static void describe(Description<TargetTagOffset>& description);
     };
 

@@ -23,9 +23,8 @@ float DestructibleBodyBom::DoDamageBom(float Damage) {
     return amount;
 }
 
-int DestructibleBodyBom::runsFor(const Object& other, const RigidBody* /*otherBody*/,
-                                 Contact /*contact*/) const {
-    return other.hasTag("DeadZone") ? 1 : 0;
+int DestructibleBodyBom::runsFor(const Blow& blow) const {
+    return blow.other.hasTag("DeadZone") ? 1 : 0;
 }
 
 void DestructibleBodyBom::describe(Description<DestructibleBodyBom>& description) {

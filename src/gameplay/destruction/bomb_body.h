@@ -21,7 +21,7 @@ public:
 
 private:
     void onStart() override;
-    int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
+    int runsFor(const Blow& blow) const override;
     void beforeRun() override { Object_Show->setActive(true); }
     void runFracture() override { FractureThisObject(); }
     void afterRun() override { DoDamageBom(deadZoneDamage); }

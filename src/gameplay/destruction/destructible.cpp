@@ -14,10 +14,6 @@ constexpr float slowMotionFactor = 0.1F;
 constexpr float slowMotionSeconds = 5;  // real time
 constexpr float removalDelay = 0.01F;   // s
 
-bool isFast(const RigidBody* body) {
-    return body != nullptr && glm::length(body->velocity()) > breakingSpeed;
-}
-
 int heavyRounds(const Object& other) {
     return (other.hasTag("BulletShotgun") ? 1 : 0) + (other.hasTag("BulletHeavy") ? 1 : 0);
 }
@@ -53,19 +49,20 @@ void Destructible::breakApart() {
 }
 
 void Destructible::onTriggerEnter(Object& other) {
-    onContact(other, RigidBody::carrying(other), Contact::Trigger);
+    const RigidBody* body = RigidBody::carrying(other);
+    onContact({other, body, body != nullptr ? body->velocity() : Vec3(0), Contact::Trigger});
 }
 
 void Destructible::onCollisionBegin(const Collision& collision) {
-    onContact(collision.other, collision.otherBody, Contact::Begin);
+    onContact({collision.other, collision.otherBody, collision.otherVelocity, Contact::Begin});
 }
 
 void Destructible::onCollisionStay(const Collision& collision) {
-    onContact(collision.other, collision.otherBody, Contact::Stay);
+    onContact({collision.other, collision.otherBody, collision.otherVelocity, Contact::Stay});
 }
 
-void Destructible::onContact(const Object& other, const RigidBody* otherBody, Contact contact) {
-    for (int run = runsFor(other, otherBody, contact); run > 0; --run) {
+void Destructible::onContact(const Blow& blow) {
+    for (int run = runsFor(blow); run > 0; --run) {
         startRoutine(_DestroyObject());
         afterRun();
     }
@@ -93,9 +90,11 @@ void Destructible::describe(Description<Destructible>& description) {
         .handler("_DestroyObject", &Destructible::_DestroyObject);
 }
 
-int DestructibleObject::runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const {
-    const int bullet = other.hasTag("Bullet") ? 1 : 0;
-    return contact == Contact::Begin ? bullet + (isFast(otherBody) ? 1 : 0) : bullet;
+int DestructibleObject::runsFor(const Blow& blow) const {
+    const int bullet = blow.other.hasTag("Bullet") ? 1 : 0;
+    // By the speed it struck with: by the time the collision is heard, it has slowed the body.
+    const bool fast = blow.body != nullptr && glm::length(blow.velocity) > breakingSpeed;
+    return blow.contact == Contact::Begin ? bullet + (fast ? 1 : 0) : bullet;
 }
 
 void DestructibleObject::describe(Description<DestructibleObject>& description) {
@@ -103,9 +102,8 @@ void DestructibleObject::describe(Description<DestructibleObject>& description) 
                                                 &DestructibleObject::FractureThisObject);
 }
 
-int DestructibleObject1::runsFor(const Object& other, const RigidBody* /*otherBody*/,
-                                 Contact /*contact*/) const {
-    return heavyRounds(other);
+int DestructibleObject1::runsFor(const Blow& blow) const {
+    return heavyRounds(blow.other);
 }
 
 void DestructibleObject1::describe(Description<DestructibleObject1>& description) {
@@ -113,9 +111,8 @@ void DestructibleObject1::describe(Description<DestructibleObject1>& description
                                                 &DestructibleObject1::FractureThisObject1);
 }
 
-int Destructible_Bullet::runsFor(const Object& other, const RigidBody* /*otherBody*/,
-                                 Contact /*contact*/) const {
-    return heavyRounds(other);
+int Destructible_Bullet::runsFor(const Blow& blow) const {
+    return heavyRounds(blow.other);
 }
 
 void Destructible_Bullet::describe(Description<Destructible_Bullet>& description) {

@@ -30,13 +30,20 @@ public:
 
 protected:
     enum class Contact { Trigger, Begin, Stay };
+    /// What ran into it, with the velocity that it struck with; the body is null for scenery.
+    struct Blow {
+        const Object& other;
+        const RigidBody* body;
+        Vec3 velocity;
+        Contact contact;
+    };
 
     Destructible() = default;
 
     /// The fracture itself, once.
     void breakApart();
     /// How many runs of the destruction this contact starts.
-    virtual int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const = 0;
+    virtual int runsFor(const Blow& blow) const = 0;
     /// Before each run, fractured or not.
     virtual void beforeRun() {}
     /// Right after a contact has started a run.
@@ -49,7 +56,7 @@ private:
     void onTriggerEnter(Object& other) override;
     void onCollisionBegin(const Collision& collision) override;
     void onCollisionStay(const Collision& collision) override;
-    void onContact(const Object& other, const RigidBody* otherBody, Contact contact);
+    void onContact(const Blow& blow);
     void startSlowMotion() const;
     bool isPlayerJumping() const;
 };
@@ -63,7 +70,7 @@ public:
     static void describe(Description<DestructibleObject>& description);
 
 private:
-    int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
+    int runsFor(const Blow& blow) const override;
     void runFracture() override { FractureThisObject(); }
     void fracture() override { FractureThisObject(); }
 };
@@ -76,7 +83,7 @@ public:
     static void describe(Description<DestructibleObject1>& description);
 
 private:
-    int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
+    int runsFor(const Blow& blow) const override;
     void runFracture() override { FractureThisObject1(); }
     std::string_view fractureName() const override { return "FractureThisObject1"; }
 };
@@ -91,7 +98,7 @@ public:
     static void describe(Description<Destructible_Bullet>& description);
 
 private:
-    int runsFor(const Object& other, const RigidBody* otherBody, Contact contact) const override;
+    int runsFor(const Blow& blow) const override;
     void runFracture() override { FractureThisObject(); }
     void beforeRun() override { Object_Show->setActive(true); }
 };

@@ -26,8 +26,8 @@ const Color searching{1, 0, 0, 1};
 }  // namespace
 
 ZombieAI::ZombieAI() {
-    pathRefreshSeconds = 1;
-    arrivalDistance = 1;
+    RecalculatePathRefreshRate = 1;
+    DistanceToFinishOnePoint = 1;
 }
 
 void ZombieAI::onUpdate() {
@@ -79,52 +79,67 @@ void ZombieAI::search() {
 }
 
 void ZombieAI::CheckTargets() {
-    const Vec3 eye = object().position() + object().up() * (AimUpOffset + eyeAboveAim);
+    const Vec3 eye = eyePoint();
     fieldViewPosition = eye;
-    Physics& physics = system<Physics>();
-    const auto seen = FieldOfView.seen(physics, eye, object().forward(), SensorLayerMask, &object());
+    lookForTarget(eye);
+    announceSighting();
+    trackTarget(eye);
+    closestWalkablePosition =
+        nearestWalkable(currentTarget ? currentTarget->position() : destination, walkableInset);
+    forgetDistantTarget();
+}
 
-    if (!seen.empty()) {
-        currentTarget = chooseTarget(seen, TargetTags, object().position());
-        if (!currentTarget) {
-            targetZvCharacter = nullptr;
-        } else {
-            takeCharacterOfTarget();
-        }
-    } else {
+Vec3 ZombieAI::eyePoint() const {
+    return object().position() + object().up() * (AimUpOffset + eyeAboveAim);
+}
+
+void ZombieAI::lookForTarget(const Vec3& eye) {
+    const auto seen =
+        FieldOfView.seen(system<Physics>(), eye, object().forward(), SensorLayerMask, &object());
+    if (seen.empty()) {
         currentTarget = nullptr;
         targetZvCharacter = nullptr;
         isCurrentTargetAttackable = false;
+        return;
     }
+    currentTarget = chooseTarget(seen, TargetTags, object().position());
+    if (currentTarget) {
+        takeCharacterOfTarget();
+    } else {
+        targetZvCharacter = nullptr;
+    }
+}
 
-    if (currentTarget && !SawATarget) {
+void ZombieAI::announceSighting() {
+    // Raised before the state moves on, so that a listener still reads the flags as they were.
+    if (currentTarget && sighting_ != Sighting::Seeing) {
         _OnSeeTarget.raise();
-        SawATarget = true;
-        StoppedSeeingTarget = false;
-    } else if (!currentTarget && !StoppedSeeingTarget && SawATarget) {
+        sighting_ = Sighting::Seeing;
+    } else if (!currentTarget && sighting_ == Sighting::Seeing) {
         _OnStopSeeingTarget.raise();
-        StoppedSeeingTarget = true;
-        SawATarget = false;
+        sighting_ = Sighting::Lost;
     }
+}
 
+/// How far away the target is, whether it is in plain view, and the point that the eyes follow: its spine
+/// when it is a character.
+void ZombieAI::trackTarget(const Vec3& eye) {
     distanceFromDestination =
         currentTarget ? glm::distance(object().position(), currentTarget->position()) : 0;
-    const float share = clamp01(LookTargetSpeed * time().delta());
     const Character* targetCharacter = currentTarget ? targetZvCharacter.get() : nullptr;
-    if (currentTarget && targetCharacter == nullptr) {
-        smoothedTargetPosition = blend(smoothedTargetPosition, currentTarget->position(), share);
-    }
+    const Object* looked = targetCharacter != nullptr ? &targetCharacter->spine() : currentTarget.get();
     currentTargetIsVisible =
-        currentTarget &&
-        FieldOfView.isVisible(physics, targetCharacter != nullptr ? targetCharacter->spine() : *currentTarget,
-                              eye, object().forward(), SensorLayerMask, TargetTags, &object());
-    if (targetCharacter != nullptr) {
-        const Vec3 aimed = targetCharacter->spine().position() - targetCharacter->object().up() * AimUpOffset;
-        smoothedTargetPosition = blend(smoothedTargetPosition, aimed, share);
-    }
-    closestWalkablePosition =
-        nearestWalkable(currentTarget ? currentTarget->position() : destination, walkableInset);
+        looked != nullptr && FieldOfView.isVisible(system<Physics>(), *looked, eye, object().forward(),
+                                                   SensorLayerMask, TargetTags, &object());
+    if (looked == nullptr) return;
+    const Vec3 followed = targetCharacter != nullptr
+                              ? looked->position() - targetCharacter->object().up() * AimUpOffset
+                              : looked->position();
+    smoothedTargetPosition =
+        blend(smoothedTargetPosition, followed, clamp01(LookTargetSpeed * time().delta()));
+}
 
+void ZombieAI::forgetDistantTarget() {
     if (currentTarget && distanceFromDestination > 2 * FieldOfView.Radius) {
         currentTarget = nullptr;
         log().info("Current Target are null 4");
@@ -132,36 +147,35 @@ void ZombieAI::CheckTargets() {
 }
 
 void ZombieAI::takeCharacterOfTarget() {
-    Character* onTarget = currentTarget->find<Character>();
+    // Looked up only when the target is not the character already held: a crowd asks every frame.
+    const auto takeOnTarget = [this] {
+        if (Character* onTarget = currentTarget->find<Character>()) targetZvCharacter = onTarget;
+    };
     if (targetZvCharacter) {
         isCurrentTargetAttackable = !targetZvCharacter->isDead();
-        if (&targetZvCharacter->object() != currentTarget.get() && onTarget != nullptr)
-            targetZvCharacter = onTarget;
+        if (&targetZvCharacter->object() != currentTarget.get()) takeOnTarget();
     } else {
         isCurrentTargetAttackable = false;
-        if (onTarget != nullptr) targetZvCharacter = onTarget;
+        takeOnTarget();
     }
 }
 
 void ZombieAI::FollowAIPathState(Vec3 Position, bool Run) {
     goTo(Position, Run);
     pathEnd = PathEnd::Stop;
-    if (!FollowingAIPath) {
-        _OnFollowAIPath.raise();
-        FollowingAIPath = true;
-    }
-    FollowingWaypoint = false;
+    takeRoute(Route::AIPath, _OnFollowAIPath);
 }
 
 void ZombieAI::FollowWaypointPathState(bool Run) {
     if (!hasWaypointPath()) return;
     followWaypoint(Run);
     pathEnd = PathEnd::Reverse;
-    if (!FollowingWaypoint) {
-        _OnFollowWaypoint.raise();
-        FollowingWaypoint = true;
-    }
-    FollowingAIPath = false;
+    takeRoute(Route::Waypoint, _OnFollowWaypoint);
+}
+
+void ZombieAI::takeRoute(Route route, Event& taken) {
+    if (route_ != route) taken.raise();
+    route_ = route;
 }
 
 void ZombieAI::EnterAttackModeState() {
@@ -224,10 +238,10 @@ void ZombieAI::describe(Description<ZombieAI>& description) {
         .field("_OnFollowAIPath", &ZombieAI::_OnFollowAIPath)
         .field("_OnSeeTarget", &ZombieAI::_OnSeeTarget)
         .field("_OnStopSeeingTarget", &ZombieAI::_OnStopSeeingTarget)
-        .readOnly("FollowingWaypoint", [](ZombieAI& brain) { return brain.FollowingWaypoint; })
-        .readOnly("FollowingAIPath", [](ZombieAI& brain) { return brain.FollowingAIPath; })
-        .readOnly("SawATarget", [](ZombieAI& brain) { return brain.SawATarget; })
-        .readOnly("StoppedSeeingTarget", [](ZombieAI& brain) { return brain.StoppedSeeingTarget; })
+        .readOnly("FollowingWaypoint", &ZombieAI::FollowingWaypoint)
+        .readOnly("FollowingAIPath", &ZombieAI::FollowingAIPath)
+        .readOnly("SawATarget", &ZombieAI::SawATarget)
+        .readOnly("StoppedSeeingTarget", &ZombieAI::StoppedSeeingTarget)
         .handler("ExitAttackModeState", &ZombieAI::ExitAttackModeState);
 }
 

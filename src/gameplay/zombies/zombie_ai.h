@@ -47,10 +47,16 @@ public:
     Event _OnFollowAIPath;
     Event _OnSeeTarget;
     Event _OnStopSeeingTarget;
-    bool FollowingWaypoint = false;
-    bool FollowingAIPath = false;
-    bool SawATarget = false;
-    bool StoppedSeeingTarget = false;
+
+    /// Which way it last went: each change raises `_OnFollowWaypoint` or `_OnFollowAIPath` once.
+    enum class Route { None, Waypoint, AIPath };
+    /// Whether it has a target: each change between seeing and losing one raises its event once.
+    enum class Sighting { None, Seeing, Lost };
+
+    bool FollowingWaypoint() const { return route_ == Route::Waypoint; }
+    bool FollowingAIPath() const { return route_ == Route::AIPath; }
+    bool SawATarget() const { return sighting_ == Sighting::Seeing; }
+    bool StoppedSeeingTarget() const { return sighting_ == Sighting::Lost; }
 
     ZombieAI();
 
@@ -66,7 +72,17 @@ private:
     void onUpdate() override;
     void chase();
     void search();
+
+    Vec3 eyePoint() const;
+    void lookForTarget(const Vec3& eye);
     void takeCharacterOfTarget();
+    void announceSighting();
+    void trackTarget(const Vec3& eye);
+    void forgetDistantTarget();
+    void takeRoute(Route route, Event& taken);
+
+    Route route_ = Route::None;
+    Sighting sighting_ = Sighting::None;
 };
 
 }  // namespace holdout::Zavtor::AI

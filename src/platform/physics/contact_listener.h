@@ -13,6 +13,9 @@ struct Collision {
     RigidBody* otherBody;  ///< The body that this collider belongs to; null for scenery.
     Vec3 point;
     Vec3 normal;  ///< Out of the other, toward the listener.
+    /// m/s of the other body as it struck, before the step that brought them together slowed it; zero for
+    /// scenery.
+    Vec3 otherVelocity{0};
 };
 
 /// A second base for a component that wants to hear of contacts. It hears, while it is running, about the

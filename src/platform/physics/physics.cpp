@@ -83,8 +83,12 @@ void Physics::ignoreCollisions(Object& first, Object& second, bool ignore) {
 
 void Physics::deliverHit(Object& projectile, const RayHit& hit) {
     Object& struck = hit.object();
-    const ContactParty shot{projectile, RigidBody::carrying(projectile)};
-    const ContactParty target{struck, RigidBody::carrying(struck)};
+    const auto partyOf = [](Object& object) {
+        RigidBody* body = RigidBody::carrying(object);
+        return ContactParty{object, body, body != nullptr ? body->velocity() : Vec3(0)};
+    };
+    const ContactParty shot = partyOf(projectile);
+    const ContactParty target = partyOf(struck);
     const ContactEvent event = hit.collider->isTrigger() ? ContactEvent::Enter : ContactEvent::Begin;
     // The target first, since a projectile usually ends itself on a hit.
     announce(event, target, shot, hit.point, -hit.normal);

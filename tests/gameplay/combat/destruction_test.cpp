@@ -60,12 +60,16 @@ TEST_F(Destruction, OnlyAHeavyEnoughContactBreaksEachKind) {
     struct Case {
         std::string_view crateClass;
         std::string_view tag;
-        float speed;  ///< Of a heavy body, which a light crate hardly slows.
+        float speed;  ///< As it strikes.
         bool breaks;
+        float mass = 1000;  ///< kg; a light body is slowed by the very collision that reports it.
     };
     const Case cases[] = {
         {"Zavtor.DestructibleSystem.DestructibleObject", "Untagged", 4.5F, false},
         {"Zavtor.DestructibleSystem.DestructibleObject", "Untagged", 9, true},
+        {"Zavtor.DestructibleSystem.DestructibleObject", "Untagged", 9, true, 1},
+        {"Zavtor.DestructibleSystem.DestructibleObject", "Untagged", 9, true, 20},
+        {"Zavtor.DestructibleSystem.DestructibleObject", "Untagged", 4.5F, false, 1},
         {"Zavtor.DestructibleSystem.DestructibleObject1", "Bullet", 9, false},
         {"Zavtor.DestructibleSystem.DestructibleObject1", "Untagged", 9, false},
         {"Zavtor.DestructibleSystem.DestructibleObject1", "BulletShotgun", 3, true},
@@ -75,10 +79,10 @@ TEST_F(Destruction, OnlyAHeavyEnoughContactBreaksEachKind) {
         const bool showing = each.crateClass.ends_with("_Bullet");
         buildCrate(each.crateClass, showing ? R"(Object_Show = "Sign")" : "",
                    R"({ name = "Sign", active = false })");
-        throwAt(each.tag, each.speed, 1000);
+        throwAt(each.tag, each.speed, each.mass);
         wait(0.5);
         EXPECT_EQ(brokenCopies(), each.breaks ? 1 : 0)
-            << each.crateClass << " " << each.tag << " " << each.speed;
+            << each.crateClass << " " << each.tag << " " << each.speed << " m/s, " << each.mass << " kg";
         if (showing) {
             EXPECT_TRUE(object("Sign").isActive());
         }

@@ -141,9 +141,9 @@ TEST_F(Hunting, APatrollerFarFromItsRoundWalksToItsStartAndThenGoesRound) {
         R"({ name = "Round", position = { 5, 0, 0 }, { "WaypointPath", points = { { 0, 0, 0 }, { 0, 0, 8 } } } })");
     wait(1);
     EXPECT_GT(position("Zombie").x, -19.5F) << "on its way";
-    EXPECT_FALSE(brain().FollowingWaypoint);
+    EXPECT_FALSE(brain().FollowingWaypoint());
     wait(25);
-    EXPECT_TRUE(brain().FollowingWaypoint);
+    EXPECT_TRUE(brain().FollowingWaypoint());
     EXPECT_LT(std::abs(position("Zombie").x - 5), 0.5F);
     EXPECT_GT(position("Zombie").z, 1) << "it has left the first point for the second";
 }
@@ -154,7 +154,19 @@ TEST_F(Hunting, AWaypointPathWithoutPointsIsNoPathAndWithoutADestinationItStands
               R"({ name = "Round", position = { 5, 0, 0 }, { "WaypointPath" } })");
     wait(2);
     EXPECT_TRUE(isNear(position("Zombie"), {-20, 0, 0}, 0.05F)) << "it stands where it began";
-    EXPECT_TRUE(brain().FollowingAIPath);
+    EXPECT_TRUE(brain().FollowingAIPath());
+}
+
+TEST_F(Hunting, WithoutATargetItStopsAsFarShortOfItsDestinationAsItsSceneSays) {
+    for (const float reach : {1.0F, 3.0F}) {
+        buildHunt("{ 30, 0, 30 }", "{ 0, 0, 0 }",
+                  fmt::format("FieldOfView = {{ Radius = 5, Angle = 60 }}, destination = {{ 10, 0, 0 }}, "
+                              "DistanceToFinishOnePoint = {}, RecalculatePathRefreshRate = 0.5",
+                              reach));
+        wait(10);
+        EXPECT_NEAR(position("Zombie").x, 10 - reach, 0.1F) << "with a reach of " << reach << " m";
+        EXPECT_NEAR(position("Zombie").z, 0, 0.1F);
+    }
 }
 
 TEST_F(Hunting, ATargetDestroyedBetweenFramesIsDropped) {

@@ -113,6 +113,41 @@ TEST_F(Queries, AWideSearchForAFewAmongACrowdFindsThemWhereTheyAreNow) {
     EXPECT_EQ(physics().overlapSphere({0, 1, 0}, 40, {LayerMask::of({layer::character})}).size(), 30);
 }
 
+TEST_F(Queries, ABodyWithPartsOnTwoLayersIsFoundByEitherAndListedOnce) {
+    build(R"(
+        { name = "Cart", layer = layers.vehicle, position = { 0, 1, 10 }, { "RigidBody", useGravity = false },
+            { "BoxCollider", size = { 2, 1, 2 } },
+            { name = "Rider", layer = layers.character, position = { 0, 1.5, 0 }, { "SphereCollider" } } },
+        { name = "Wall", position = { 0, 1, 20 }, { "BoxCollider", size = { 4, 4, 1 } } })");
+    frame();
+    const auto within = [&](std::initializer_list<int> layers) {
+        return namesOf(physics().overlapSphere({0, 1, 10}, 5, {LayerMask::of(layers)}));
+    };
+    const auto firstHit = [&](std::initializer_list<int> layers, float height) {
+        return physics()
+            .raycast({{0, height, 0}, worldForward}, 30, {LayerMask::of(layers)})
+            .value()
+            .object()
+            .name();
+    };
+
+    EXPECT_THAT(within({layer::vehicle}), ElementsAre("Cart"));
+    EXPECT_THAT(within({layer::character}), ElementsAre("Rider"));
+    EXPECT_THAT(within({layer::vehicle, layer::character}), UnorderedElementsAre("Cart", "Rider"));
+    EXPECT_EQ(firstHit({layer::character, layer::vehicle}, 2.5F), "Rider");
+    EXPECT_EQ(firstHit({layer::world, layer::character}, 1), "Wall") << "the cart's layer is not asked for";
+
+    object("Cart").setPosition({0, 1, 30});
+    frame();
+    EXPECT_EQ(firstHit({layer::world, layer::vehicle}, 1), "Wall");
+    EXPECT_EQ(firstHit({layer::character}, 2.5F), "Rider") << "where it has gone";
+    EXPECT_NEAR(physics()
+                    .raycast({{0, 2.5F, 0}, worldForward}, 40, {LayerMask::of({layer::character})})
+                    .value()
+                    .distance,
+                29.5F, 0.002F);
+}
+
 TEST_F(Queries, SceneryIsFoundWhereItHasBeenMovedAndGrown) {
     build(R"({ name = "Gate", position = { 0, 5, 0 }, { "BoxCollider" } })");
     frame();

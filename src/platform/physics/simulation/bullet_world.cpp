@@ -38,19 +38,6 @@ void searchBox(btBroadphaseInterface& tree, const btVector3& low, const btVector
     tree.aabbTest(low, high, visitor);
 }
 
-template <class Function>
-void searchAlong(btBroadphaseInterface& tree, const Ray& ray, float radius, float length, Function function) {
-    ProxyVisitor<btBroadphaseRayCallback, Function> visitor(std::move(function));
-    for (int axis = 0; axis < 3; ++axis) {
-        const float inverse = ray.direction[axis] == 0 ? BT_LARGE_FLOAT : 1 / ray.direction[axis];
-        visitor.m_rayDirectionInverse[axis] = inverse;
-        visitor.m_signs[axis] = inverse < 0 ? 1 : 0;
-    }
-    visitor.m_lambda_max = length;
-    const btVector3 reach = toBullet(Vec3(radius));
-    tree.rayTest(toBullet(ray.origin), toBullet(ray.at(length)), visitor, -reach, reach);
-}
-
 }  // namespace
 
 BulletWorld::BulletWorld()
@@ -58,6 +45,8 @@ BulletWorld::BulletWorld()
       dispatcher_(configuration_, *this),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter_);
+    // A moving box reaches half its size ahead, so that a walking crowd seldom has its leaves rebuilt.
+    broadphase_.setVelocityPrediction(1);
     // Several points at once, or a drum or a capsule would land on one point and be flung off spinning.
     configuration_.setConvexConvexMultipointIterations();
     dispatcher_.setNearCallback(findCroppedContacts);
@@ -87,39 +76,15 @@ bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* first,
 void BulletWorld::add(btCollisionObject& object, LayerMask layers) {
     // The filter group carries the layers, so that a search can pass the object by without reading it.
     world_.addCollisionObject(&object, static_cast<int>(layers.bits), -1);
-    enlist(object, layers);
 }
 
 void BulletWorld::add(btRigidBody& body, LayerMask layers) {
     world_.addRigidBody(&body, static_cast<int>(layers.bits), -1);
-    enlist(body, layers);
-}
-
-void BulletWorld::enlist(btCollisionObject& object, LayerMask layers) {
-    ++objectCount_;
-    for (int each = 0; each < layer::count; ++each) {
-        if (layers.contains(each)) byLayer_[static_cast<std::size_t>(each)].push_back(&object);
-    }
-}
-
-std::size_t BulletWorld::countOn(LayerMask layers) const {
-    std::size_t count = 0;
-    for (int each = 0; each < layer::count; ++each) {
-        if (layers.contains(each)) count += byLayer_[static_cast<std::size_t>(each)].size();
-    }
-    return count;
 }
 
 void BulletWorld::remove(btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     if (proxy == nullptr) return;
-    for (auto& listed : byLayer_) {
-        if (const auto found = std::ranges::find(listed, &object); found != listed.end()) {
-            *found = listed.back();
-            listed.pop_back();
-        }
-    }
-    --objectCount_;
     const Occupant& leaving = Occupant::behind(object);
     searchBox(broadphase_, proxy->m_aabbMin, proxy->m_aabbMax, [&](const btBroadphaseProxy& near) {
         const auto& neighbour = *static_cast<const btCollisionObject*>(near.m_clientObject);
@@ -164,34 +129,14 @@ bool BulletWorld::collide(const Occupant& first, const Occupant& second) const {
 }
 
 void BulletWorld::visitWithin(const Bounds& area, LayerMask layers, const Visit& visit) {
-    // A few objects on the layers wanted are quicker to try one by one than the tree of all.
-    constexpr std::size_t treeShare = 4;
-    if (countOn(layers) * treeShare < objectCount_) {
-        const btVector3 low = toBullet(area.center - area.extents);
-        const btVector3 high = toBullet(area.center + area.extents);
-        for (int each = 0; each < layer::count; ++each) {
-            if (!layers.contains(each)) continue;
-            for (btCollisionObject* object : byLayer_[static_cast<std::size_t>(each)]) {
-                const btBroadphaseProxy& proxy = *object->getBroadphaseHandle();
-                if (TestAabbAgainstAabb2(low, high, proxy.m_aabbMin, proxy.m_aabbMax))
-                    visit(Occupant::behind(*object));
-            }
-        }
-        return;
-    }
-    const auto wanted = static_cast<int>(layers.bits);
-    searchBox(broadphase_, toBullet(area.center - area.extents), toBullet(area.center + area.extents),
-              [&](const btBroadphaseProxy& proxy) {
-                  if ((proxy.m_collisionFilterGroup & wanted) != 0) visit(Occupant::behind(proxy));
-              });
+    broadphase_.visitBox(toBullet(area.center - area.extents), toBullet(area.center + area.extents), layers,
+                         [&](const btBroadphaseProxy& proxy) { visit(Occupant::behind(proxy)); });
 }
 
 std::optional<RayHit> BulletWorld::cast(const Ray& ray, float radius, float length, const Accept& accept,
                                         LayerMask layers) {
     std::optional<RayHit> nearest;
-    const auto wanted = static_cast<int>(layers.bits);
-    searchAlong(broadphase_, ray, radius, length, [&](const btBroadphaseProxy& proxy) {
-        if ((proxy.m_collisionFilterGroup & wanted) == 0) return;
+    broadphase_.visitAlong(ray, radius, length, layers, [&](const btBroadphaseProxy& proxy) {
         const Occupant& occupant = Occupant::behind(proxy);
         for (const Occupant::Piece& piece : occupant.pieces()) {
             if (!accept(occupant, *piece.collider)) continue;

@@ -2,7 +2,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -10,6 +9,7 @@
 
 #include "platform/physics/query.h"
 #include "platform/physics/simulation/bullet_shapes.h"
+#include "platform/physics/simulation/layered_broadphase.h"
 #include "platform/physics/simulation/occupant.h"
 
 namespace holdout {
@@ -35,10 +35,10 @@ public:
     /// Whether two occupants, neither of them a trigger, keep each other out.
     bool collide(const Occupant& first, const Occupant& second) const;
 
-    /// Visits the occupants whose bounding boxes reach into the area and that may have a piece on one of
-    /// `layers`, some of them more than once.
+    /// Visits once each occupant whose bounding box reaches into the area and that may have a piece on one of
+    /// `layers`; those on other layers are never looked at.
     void visitWithin(const Bounds& area, LayerMask layers, const Visit& visit);
-    /// Considers only what may have a piece on one of `layers`.
+    /// Considers only what may have a piece on one of `layers`, and looks at nothing else.
     std::optional<RayHit> cast(const Ray& ray, float radius, float length, const Accept& accept,
                                LayerMask layers = LayerMask::all());
 
@@ -58,19 +58,14 @@ private:
     };
 
     void forgetContactsWithin(const Object& object);
-    void enlist(btCollisionObject& object, LayerMask layers);
-    std::size_t countOn(LayerMask layers) const;
 
     PairFilter pairFilter_;
     btDefaultCollisionConfiguration configuration_;
     Dispatcher dispatcher_;
-    btDbvtBroadphase broadphase_;
+    LayeredBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<std::pair<Ref<Object>, Ref<Object>>> ignored_;
-    /// The objects with a piece on each layer, so that a wide search for a few layers need not walk the tree.
-    std::array<std::vector<btCollisionObject*>, layer::count> byLayer_;
-    std::size_t objectCount_ = 0;
 };
 
 }  // namespace holdout

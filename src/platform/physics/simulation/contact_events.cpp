@@ -40,8 +40,8 @@ void tellParty(const ContactParty& party, ContactEvent event, const Collision& c
 
 void announce(ContactEvent event, const ContactParty& first, const ContactParty& second, const Vec3& point,
               const Vec3& normal) {
-    tellParty(first, event, {second.object, second.body, point, normal});
-    tellParty(second, event, {first.object, first.body, point, -normal});
+    tellParty(first, event, {second.object, second.body, point, normal, second.velocity});
+    tellParty(second, event, {first.object, first.body, point, -normal, first.velocity});
 }
 
 }  // namespace holdout

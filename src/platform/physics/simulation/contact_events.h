@@ -13,6 +13,7 @@ enum class ContactEvent { Enter, Exit, Begin, Stay };
 struct ContactParty {
     Object& object;
     RigidBody* body;
+    Vec3 velocity{0};  ///< m/s of the body as it met the other, before the contact slowed it.
 };
 
 /// Tells the listeners of both sides, those of `first` first. `normal` points toward `first`.

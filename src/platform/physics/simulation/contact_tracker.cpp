@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/physics/rigid_body.h"
 #include "platform/physics/simulation/bullet_world.h"
 #include "platform/physics/simulation/collider_state.h"
+#include "platform/physics/simulation/dynamic_body.h"
 
 namespace holdout {
 namespace {
@@ -22,6 +24,12 @@ bool eitherIsHeard(const Collider& first, const Collider& second) {
 
 bool ofOneBody(const Collider& first, const Collider& second) {
     return ColliderState::of(first).body() == ColliderState::of(second).body();
+}
+
+/// A simulated body as the step began; a kinematic one as game code set it.
+Vec3 velocityAsStruck(const RigidBody& body) {
+    const DynamicBody* simulated = DynamicBody::of(body);
+    return simulated != nullptr ? simulated->velocityBeforeStep() : body.velocity();
 }
 
 bool isInPlay(const Collider& collider) {
@@ -105,7 +113,8 @@ void ContactTracker::raiseEvents() const {
 void ContactTracker::raise(ContactEvent event, const Contact& contact) {
     if (!contact.first || !contact.second) return;
     const auto partyOf = [](const Collider& collider) {
-        return ContactParty{collider.object(), ColliderState::of(collider).body()};
+        RigidBody* body = ColliderState::of(collider).body();
+        return ContactParty{collider.object(), body, body != nullptr ? velocityAsStruck(*body) : Vec3(0)};
     };
     announce(event, partyOf(*contact.first), partyOf(*contact.second), contact.point, contact.normal);
 }

@@ -212,6 +212,7 @@ void DynamicBody::show(float share) {
 void DynamicBody::beginStep() {
     // A turn made in a fixed step is part of that step's motion, and is shown as smoothly.
     previous_ = frame_;
+    velocityBeforeStep_ = fromBullet(bullet_.getLinearVelocity());
     adoptMove();
     if (layer_ != object_.layer()) requestRebuild();
 }

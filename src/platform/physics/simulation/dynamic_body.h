@@ -36,6 +36,8 @@ public:
     void show(float share);
     void beginStep();
     void endStep();
+    /// m/s as the last step began: what it struck with, before that step's contacts slowed it.
+    Vec3 velocityBeforeStep() const { return velocityBeforeStep_; }
     /// Around each step, for a body with wheels.
     void driveWheels();
     void reportWheels();
@@ -66,6 +68,7 @@ private:
     Vec3 core_{0};                      ///< The centre of the largest piece, relative to the frame.
     float coreRadius_ = 0;              ///< Of the largest ball that fits there.
     Pose previous_;
+    Vec3 velocityBeforeStep_{0};
     Pose shown_;
     std::uint32_t shownRevision_ = 0;
     bool atRest_ = true;  ///< The object shows the frame, and the last step did not move it.

@@ -20,7 +20,7 @@ void AiBrain::onCreate() {
     character_ = object().find<Character>();
     character_->isAiDriven = true;
     if (destination == Vec3{0}) destination = object().position();
-    const float period = std::max(pathRefreshSeconds, 0.05F);
+    const float period = std::max(RecalculatePathRefreshRate, 0.05F);
     // A random phase spreads a crowd's searches over the frames.
     callEvery("recalculatePath", random().real(0, period), period, [this] { recalculatePath(); });
 }
@@ -47,7 +47,7 @@ void AiBrain::recalculatePath() {
 
 void AiBrain::goTo(const Vec3& position, bool run) {
     destination = position;
-    const bool moved = glm::distance(flattened(position), flattened(pathGoal_)) > arrivalDistance;
+    const bool moved = glm::distance(flattened(position), flattened(pathGoal_)) > DistanceToFinishOnePoint;
     if (corners_.empty() || (moved && time().now() - pathFoundAt_ >= quickestRefresh)) recalculatePath();
     steer(run);
 }
@@ -66,7 +66,7 @@ void AiBrain::steer(bool run) {
     Vec3 next = corners_[corner_];
     if (corner_ == last && system<Navigation>().characters.isClear(here, destination)) next = destination;
     const Vec3 way = flattened(next - here);
-    if (corner_ == last && glm::length(way) <= arrivalDistance) {
+    if (corner_ == last && glm::length(way) <= DistanceToFinishOnePoint) {
         movement.stop();
         return;
     }
@@ -77,7 +77,7 @@ void AiBrain::followWaypoint(bool run) {
     if (!hasWaypointPath()) return;
     waypoint_ = std::min(waypoint_, waypointPath->size() - 1);
     if (glm::distance(flattened(waypointPath->at(waypoint_)), flattened(object().position())) <=
-        arrivalDistance) {
+        DistanceToFinishOnePoint) {
         nextWaypoint();
     }
     goTo(waypointPath->at(waypoint_), run);
@@ -106,8 +106,8 @@ void AiBrain::nextWaypoint() {
 void AiBrain::describe(Description<AiBrain>& description) {
     description.field("destination", &AiBrain::destination)
         .field("waypointPath", &AiBrain::waypointPath)
-        .field("pathRefreshSeconds", &AiBrain::pathRefreshSeconds)
-        .field("arrivalDistance", &AiBrain::arrivalDistance)
+        .field("RecalculatePathRefreshRate", &AiBrain::RecalculatePathRefreshRate)
+        .field("DistanceToFinishOnePoint", &AiBrain::DistanceToFinishOnePoint)
         .field("pathEnd", &AiBrain::pathEnd)
         .readOnly("currentWaypoint",
                   [](AiBrain& brain) { return static_cast<int>(brain.currentWaypoint()); });

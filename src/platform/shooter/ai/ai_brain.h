@@ -27,8 +27,8 @@ public:
     Vec3 destination{0};
     /// Unset, or set to one without points, the brain has no round to patrol.
     Ref<WaypointPath> waypointPath;
-    float pathRefreshSeconds = 1;  ///< Game time between fresh paths to the destination.
-    float arrivalDistance = 1;     ///< m from a point at which it counts as reached.
+    float RecalculatePathRefreshRate = 1;  ///< Game time between fresh paths to the destination.
+    float DistanceToFinishOnePoint = 1;    ///< m from a point at which it counts as reached.
     PathEnd pathEnd = PathEnd::Stop;
 
     Character& character() const;

@@ -23,6 +23,8 @@ check.equal(bot.ending(), "Win", "every supply is found in time")
 check.equal(text(named("Found")), "8", "the display counts them")
 check.equal(time_scale(), 0, "a collection win stops the game")
 check.equal(active(named("Death wrapper")), false, "no death panel can follow a win")
+wait(0.5)
+check.equal(rectangle(), true, "the win panel brings the rectangle back, though the game stands")
 local coins = stored("SavedCash")
 check.equal(coins >= 500 and (coins - 500) % 10 == 0, true, "10 a kill and 500 for the win, got " .. coins)
 

@@ -25,6 +25,7 @@ check.equal(before > 10, true, "a crowd came")
 wait(5)
 check.equal(spawned(), before, "the crowd stops coming")
 check.equal(bot.ending(), "Win", "the win panel stays")
+check.equal(rectangle(), true, "the running game brings the win panel's rectangle back after its wait")
 
 local coins = stored("SavedCash")
 check.equal(coins >= 500 and (coins - 500) % 10 == 0, true, "10 a kill and 500 for the win, got " .. coins)

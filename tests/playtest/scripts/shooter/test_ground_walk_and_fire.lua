@@ -7,6 +7,16 @@ load_source(file:read("a"))
 file:close()
 wait(0.5)
 
+-- The patroller's scene sets its brain's path tuning by the names that the brain is described under.
+local brainNames = {}
+for _, name in ipairs(names()["Zavtor.AI.ZombieAI"].fields) do brainNames[name] = true end
+for _, name in ipairs({ "DistanceToFinishOnePoint", "RecalculatePathRefreshRate" }) do
+    check.equal(brainNames[name], true, name .. " is described")
+end
+local patroller = instances("Zavtor.AI.ZombieAI", named("Patroller"))[1]
+check.near(get(patroller, "DistanceToFinishOnePoint"), 0.8, 1e-6, "the patroller's reach")
+check.equal(get(patroller, "RecalculatePathRefreshRate"), 0.5, "the patroller's path refresh")
+
 local player = named("Player")
 local _, _, startZ = position(player)
 hold("Move", 0, 1)

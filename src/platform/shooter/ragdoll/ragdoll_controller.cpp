@@ -1,0 +1,232 @@
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/animation/animator.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/scene/description.h"
+
+namespace holdout {
+namespace {
+
+using Kind = JointLimits::Kind;
+
+/// A bone's share of the body and how it may turn on the bone above it. A limb's frame runs along the limb,
+/// down from the joint unless `pointsUp`; `lean` tilts the middle of a ball joint's cone forward, since hips
+/// and shoulders swing much further forward than back.
+struct LimbJoint {
+    std::string_view name;
+    float mass;  // kg
+    bool pointsUp;
+    float lean;  // degrees
+    JointLimits limits;
+};
+
+constexpr JointLimits ball(float forward, float side, float twist) {
+    return {Kind::Ball, forward, side, twist, 0, 0};
+}
+constexpr JointLimits hinge(float lowest, float highest) {
+    return {Kind::Hinge, 0, 0, 0, lowest, highest};
+}
+
+// A knee folds the shin back and an elbow the forearm forward; neither straightens past straight.
+constexpr JointLimits shoulder = ball(85, 80, 45);
+constexpr JointLimits elbow = hinge(-140, 3);
+constexpr JointLimits hip = ball(70, 40, 30);
+constexpr JointLimits knee = hinge(-3, 135);
+constexpr float shoulderLean = 35;  // degrees
+constexpr float hipLean = 45;       // degrees
+
+constexpr auto limbs = std::to_array<LimbJoint>({
+    {"Hips", 12, true, 0, {}},
+    {"Chest", 16, true, 0, ball(35, 30, 35)},
+    {"Head", 5, true, 0, ball(45, 40, 60)},
+    {"LeftUpperArm", 2.5F, false, shoulderLean, shoulder},
+    {"RightUpperArm", 2.5F, false, shoulderLean, shoulder},
+    {"LeftLowerArm", 1.8F, false, 0, elbow},
+    {"RightLowerArm", 1.8F, false, 0, elbow},
+    {"LeftUpperLeg", 8, false, hipLean, hip},
+    {"RightUpperLeg", 8, false, hipLean, hip},
+    {"LeftLowerLeg", 4.5F, false, 0, knee},
+    {"RightLowerLeg", 4.5F, false, 0, knee},
+});
+constexpr LimbJoint otherBone{"", 2, false, 0, ball(40, 40, 30)};
+
+const LimbJoint& limbOf(const Object& bone) {
+    const auto found = std::ranges::find(limbs, std::string_view(bone.name()), &LimbJoint::name);
+    return found != limbs.end() ? *found : otherBone;
+}
+
+constexpr float limbDrag = 0.05F;  // of the speed, each second
+constexpr float limbSpin = 0.85F;  // of the spin, each second: limbs do not whirl like wheels
+// A pile of jointed limbs trembles a little for ever: slower than this, it is taken as lying still.
+constexpr float restingLimb = 0.4F;      // m/s
+constexpr float restingLimbSpin = 45;    // degrees a second
+constexpr float fastestStart = 12;  // m/s; a frame's jump of the animation is no throw
+
+/// The joint's axes in a bone's space: x along the limb, y forward.
+Quat limbFrame(bool pointsUp) {
+    const Vec3 along = pointsUp ? worldUp : -worldUp;
+    const Vec3 ahead = worldForward;
+    return glm::quat_cast(glm::mat3(along, ahead, glm::cross(along, ahead)));
+}
+
+/// The rotation from one orientation to the next, as degrees a second about each world axis.
+Vec3 spinBetween(const Quat& from, const Quat& to, float seconds) {
+    Quat turn = glm::normalize(to * glm::conjugate(from));
+    if (turn.w < 0) turn = -turn;
+    const float angle = 2 * std::acos(std::clamp(turn.w, -1.0F, 1.0F));
+    const Vec3 axis{turn.x, turn.y, turn.z};
+    if (glm::length(axis) < 1e-6F) return Vec3(0);
+    return glm::normalize(axis) * glm::degrees(angle) / seconds;
+}
+
+}  // namespace
+
+void RagdollController::describe(Description<RagdollController>& description) {
+    description.field("restSeconds", &RagdollController::restSeconds)
+        .readOnly("isRagdolled", &RagdollController::isRagdolled)
+        .readOnly("isResting", &RagdollController::isResting)
+        .readOnly("movingParts", &RagdollController::movingParts)
+        .handler("goLimp", &RagdollController::goLimp)
+        .handler("wake", &RagdollController::wake);
+}
+
+void RagdollController::onCreate() {
+    for (const Ref<Collider>& collider : object().getAllBelow<Collider>()) {
+        if (collider->object().layer() == layer::bone) parts_.push_back({&collider->object()});
+    }
+    // Parents come first in the list, and the hierarchy is flattened when the figure goes limp.
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        for (const Object* each = parts_[i].bone->parent(); each != nullptr && parts_[i].above < 0;
+             each = each->parent()) {
+            const auto found = std::ranges::find(parts_, each, [](const Part& part) { return part.bone.get(); });
+            if (found != parts_.end()) parts_[i].above = static_cast<int>(found - parts_.begin());
+        }
+    }
+}
+
+void RagdollController::onUpdate() {
+    if (state_ == State::Animated) sample();
+}
+
+void RagdollController::sample() {
+    for (Part& part : parts_) {
+        if (!part.bone) continue;
+        part.sampledPosition = part.bone->position();
+        part.sampledRotation = part.bone->rotation();
+    }
+    sampledAt_ = static_cast<float>(time().now());
+}
+
+int RagdollController::movingParts() const {
+    return static_cast<int>(std::ranges::count_if(parts_, [](const Part& part) {
+        return part.body && !part.body->isKinematic() && !part.body->isSleeping();
+    }));
+}
+
+void RagdollController::goLimp() {
+    if (state_ == State::Ragdolled || parts_.empty()) return;
+    state_ = State::Ragdolled;
+    // The bones are left as the animation last put them.
+    if (auto* animator = object().find<Animator>()) animator->setEnabled(false);
+    const float seconds = static_cast<float>(time().now()) - sampledAt_;
+    // Each part is moved by the simulation alone, so none may ride on another: they hang from the figure
+    // that the first part hangs from, and the bones without a collider stay on theirs.
+    Object& figure = *parts_.front().bone->parent();
+    for (Part& part : parts_) {
+        if (part.bone && part.bone->parent() != &figure) part.bone->setParent(figure);
+    }
+    for (Part& part : parts_) {
+        if (part.bone) loosen(part, seconds);
+    }
+    join();
+}
+
+void RagdollController::loosen(Part& part, float seconds) {
+    Object& bone = *part.bone;
+    bone.setLayer(layer::corpse);
+    RigidBody* body = bone.find<RigidBody>();
+    if (body == nullptr) body = &bone.add<RigidBody>();
+    part.body = body;
+    body->setMass(limbOf(bone).mass);
+    body->setDrag(limbDrag, limbSpin);
+    body->setRestingSpeeds(restingLimb, restingLimbSpin);
+    body->setKinematic(false);
+    if (auto* collider = bone.find<Collider>()) {
+        collider->setEnabled(true);
+        collider->reshape();
+    }
+    if (seconds <= 0) return;
+    Vec3 velocity = (bone.position() - part.sampledPosition) / seconds;
+    if (glm::length(velocity) > fastestStart) velocity *= fastestStart / glm::length(velocity);
+    body->setVelocity(velocity);
+    body->setAngularVelocity(spinBetween(part.sampledRotation, bone.rotation(), seconds));
+}
+
+// Each part hangs from the nearest part above it in the skeleton, at the place where its bone begins. At rest
+// a bone stands as the one above it, so the frame seen from above is the child's frame as it would be there.
+void RagdollController::join() {
+    joints_.clear();
+    for (const Part& part : parts_) {
+        if (part.above < 0 || !part.body || !part.bone) continue;
+        const Part& above = parts_[static_cast<std::size_t>(part.above)];
+        if (!above.body || !above.bone) continue;
+        const LimbJoint& limb = limbOf(*part.bone);
+        const Quat frame = limbFrame(limb.pointsUp);
+        const Quat leaning = frame * rotationAbout(worldForward, limb.lean);
+        joints_.push_back(std::make_unique<BodyJoint>(*above.body, *part.body, part.bone->position(),
+                                                      above.bone->rotation() * leaning,
+                                                      part.bone->rotation() * frame, limb.limits));
+    }
+}
+
+void RagdollController::onFixedUpdate() {
+    if (state_ != State::Ragdolled) return;
+    // Whatever woke a part, a push, a blast or a wheel, the whole figure takes to the ground again.
+    if (resting_) {
+        if (movingParts() > 0) wake();
+        return;
+    }
+    const bool asleep = std::ranges::all_of(parts_, [](const Part& part) {
+        return !part.body || part.body->isSleeping();
+    });
+    asleepFor_ = asleep ? asleepFor_ + time().delta() : 0;
+    if (asleepFor_ >= restSeconds) settleForGood();
+}
+
+// Asleep, the parts still cost Bullet a pair with each piece of ground that they lie on. On the resting layer
+// they pair with nothing but vehicles, which wake them by touch.
+void RagdollController::settleForGood() {
+    for (Part& part : parts_) {
+        if (!part.body) continue;
+        part.bone->setLayer(layer::corpseAtRest);
+        part.body->fallAsleep();
+    }
+    resting_ = true;
+    asleepFor_ = 0;
+}
+
+void RagdollController::wake() {
+    if (!resting_) return;
+    resting_ = false;
+    for (Part& part : parts_) {
+        if (!part.body) continue;
+        part.bone->setLayer(layer::corpse);
+        part.body->fallAsleep(false);
+    }
+}
+
+void RagdollController::strike(const Collider& part, const Vec3& impulse, const Vec3& point) {
+    if (state_ != State::Ragdolled) return;
+    wake();
+    if (RigidBody* body = part.body()) body->pushAt(impulse, point, Push::Impulse);
+}
+
+}  // namespace holdout

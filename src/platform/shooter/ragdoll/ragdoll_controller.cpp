@@ -66,9 +66,9 @@ const LimbJoint& limbOf(const Object& bone) {
 constexpr float limbDrag = 0.05F;  // of the speed, each second
 constexpr float limbSpin = 0.85F;  // of the spin, each second: limbs do not whirl like wheels
 // A pile of jointed limbs trembles a little for ever: slower than this, it is taken as lying still.
-constexpr float restingLimb = 0.4F;      // m/s
-constexpr float restingLimbSpin = 45;    // degrees a second
-constexpr float fastestStart = 12;  // m/s; a frame's jump of the animation is no throw
+constexpr float restingLimb = 0.4F;    // m/s
+constexpr float restingLimbSpin = 45;  // degrees a second
+constexpr float fastestStart = 12;     // m/s; a frame's jump of the animation is no throw
 
 /// The joint's axes in a bone's space: x along the limb, y forward.
 Quat limbFrame(bool pointsUp) {
@@ -106,7 +106,8 @@ void RagdollController::onCreate() {
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         for (const Object* each = parts_[i].bone->parent(); each != nullptr && parts_[i].above < 0;
              each = each->parent()) {
-            const auto found = std::ranges::find(parts_, each, [](const Part& part) { return part.bone.get(); });
+            const auto found =
+                std::ranges::find(parts_, each, [](const Part& part) { return part.bone.get(); });
             if (found != parts_.end()) parts_[i].above = static_cast<int>(found - parts_.begin());
         }
     }
@@ -194,9 +195,8 @@ void RagdollController::onFixedUpdate() {
         if (movingParts() > 0) wake();
         return;
     }
-    const bool asleep = std::ranges::all_of(parts_, [](const Part& part) {
-        return !part.body || part.body->isSleeping();
-    });
+    const bool asleep =
+        std::ranges::all_of(parts_, [](const Part& part) { return !part.body || part.body->isSleeping(); });
     asleepFor_ = asleep ? asleepFor_ + time().delta() : 0;
     if (asleepFor_ >= restSeconds) settleForGood();
 }

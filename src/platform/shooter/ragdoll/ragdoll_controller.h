@@ -21,7 +21,7 @@ public:
         Ragdolled,  ///< The bones are loose, moving or at rest.
     };
 
-    float restSeconds = 1;  ///< s that every part sleeps before the pose is kept as it lies.
+    float restSeconds = 0.5F;  ///< s that every part sleeps before the pose is kept as it lies.
 
     State state() const { return state_; }
     bool isRagdolled() const { return state_ == State::Ragdolled; }
@@ -61,8 +61,8 @@ private:
     std::vector<std::unique_ptr<BodyJoint>> joints_;
     State state_ = State::Animated;
     bool resting_ = false;
-    float sampledAt_ = 0;   ///< s of game time
-    float asleepFor_ = 0;   ///< s
+    float sampledAt_ = 0;  ///< s of game time
+    float asleepFor_ = 0;  ///< s
 };
 
 }  // namespace holdout

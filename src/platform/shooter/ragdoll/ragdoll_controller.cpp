@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include <glm/gtc/quaternion.hpp>
@@ -11,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/description.h"
+#include "platform/shooter/health/health.h"
 
 namespace holdout {
 namespace {
@@ -22,7 +24,8 @@ using Kind = JointLimits::Kind;
 /// and shoulders swing much further forward than back.
 struct LimbJoint {
     std::string_view name;
-    float mass;  // kg
+    float mass;   // kg
+    bool slumps;  // tipped back as the body goes limp
     bool pointsUp;
     float lean;  // degrees
     JointLimits limits;
@@ -44,19 +47,19 @@ constexpr float shoulderLean = 35;  // degrees
 constexpr float hipLean = 45;       // degrees
 
 constexpr auto limbs = std::to_array<LimbJoint>({
-    {"Hips", 12, true, 0, {}},
-    {"Chest", 16, true, 0, ball(35, 30, 35)},
-    {"Head", 5, true, 0, ball(45, 40, 60)},
-    {"LeftUpperArm", 2.5F, false, shoulderLean, shoulder},
-    {"RightUpperArm", 2.5F, false, shoulderLean, shoulder},
-    {"LeftLowerArm", 1.8F, false, 0, elbow},
-    {"RightLowerArm", 1.8F, false, 0, elbow},
-    {"LeftUpperLeg", 8, false, hipLean, hip},
-    {"RightUpperLeg", 8, false, hipLean, hip},
-    {"LeftLowerLeg", 4.5F, false, 0, knee},
-    {"RightLowerLeg", 4.5F, false, 0, knee},
+    {"Hips", 12, false, true, 0, {}},
+    {"Chest", 16, true, true, 0, ball(35, 30, 35)},
+    {"Head", 5, true, true, 0, ball(45, 40, 60)},
+    {"LeftUpperArm", 2.5F, false, false, shoulderLean, shoulder},
+    {"RightUpperArm", 2.5F, false, false, shoulderLean, shoulder},
+    {"LeftLowerArm", 1.8F, false, false, 0, elbow},
+    {"RightLowerArm", 1.8F, false, false, 0, elbow},
+    {"LeftUpperLeg", 8, false, false, hipLean, hip},
+    {"RightUpperLeg", 8, false, false, hipLean, hip},
+    {"LeftLowerLeg", 4.5F, false, false, 0, knee},
+    {"RightLowerLeg", 4.5F, false, false, 0, knee},
 });
-constexpr LimbJoint otherBone{"", 2, false, 0, ball(40, 40, 30)};
+constexpr LimbJoint otherBone{"", 2, false, false, 0, ball(40, 40, 30)};
 
 const LimbJoint& limbOf(const Object& bone) {
     const auto found = std::ranges::find(limbs, std::string_view(bone.name()), &LimbJoint::name);
@@ -69,6 +72,7 @@ constexpr float limbSpin = 0.85F;  // of the spin, each second: limbs do not whi
 constexpr float restingLimb = 0.4F;    // m/s
 constexpr float restingLimbSpin = 45;  // degrees a second
 constexpr float fastestStart = 12;     // m/s; a frame's jump of the animation is no throw
+constexpr float slumpSpeed = 0.8F;     // m/s backward given to the upper body
 
 /// The joint's axes in a bone's space: x along the limb, y forward.
 Quat limbFrame(bool pointsUp) {
@@ -148,6 +152,23 @@ void RagdollController::goLimp() {
         if (part.bone) loosen(part, seconds);
     }
     join();
+    tip();
+}
+
+// A sitting or kneeling body could balance on its hips for ever: the upper body is tipped back a little, and
+// the blow that killed it pushes where it landed.
+void RagdollController::tip() {
+    const Vec3 back = -object().forward() * slumpSpeed;
+    for (const Part& part : parts_) {
+        if (part.body && limbOf(*part.bone).slumps) part.body->setVelocity(part.body->velocity() + back);
+    }
+    const Health* health = object().find<Health>();
+    if (health == nullptr || health->lastDamage().push == Vec3(0)) return;
+    const Damage& blow = health->lastDamage();
+    const auto nearest = std::ranges::min_element(parts_, {}, [&](const Part& part) {
+        return part.bone ? glm::distance(part.bone->position(), blow.point) : INFINITY;
+    });
+    if (nearest->body) nearest->body->setVelocity(nearest->body->velocity() + blow.push);
 }
 
 void RagdollController::loosen(Part& part, float seconds) {

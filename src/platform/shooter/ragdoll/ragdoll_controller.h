@@ -55,6 +55,7 @@ private:
     void sample();
     void loosen(Part& part, float seconds);
     void join();
+    void tip();
     void settleForGood();
 
     std::vector<Part> parts_;

@@ -41,7 +41,7 @@ constexpr JointLimits hinge(float lowest, float highest) {
 // A knee folds the shin back and an elbow the forearm forward; neither straightens past straight.
 constexpr JointLimits shoulder = ball(85, 80, 45);
 constexpr JointLimits elbow = hinge(-140, 3);
-constexpr JointLimits hip = ball(70, 40, 30);
+constexpr JointLimits hip = ball(70, 30, 30);
 constexpr JointLimits knee = hinge(-3, 135);
 constexpr float shoulderLean = 35;  // degrees
 constexpr float hipLean = 45;       // degrees
@@ -67,10 +67,12 @@ const LimbJoint& limbOf(const Object& bone) {
 }
 
 constexpr float limbDrag = 0.05F;  // of the speed, each second
-constexpr float limbSpin = 0.85F;  // of the spin, each second: limbs do not whirl like wheels
-// A pile of jointed limbs trembles a little for ever: slower than this, it is taken as lying still.
+constexpr float limbSpin = 0.5F;   // of the spin, each second: limbs do not whirl like wheels
+// A pile of jointed limbs trembles a little for ever: slower than this, Bullet lets it sleep, and a body
+// whose parts all stay this close to where they were a moment before is laid to rest.
 constexpr float restingLimb = 0.4F;    // m/s
 constexpr float restingLimbSpin = 45;  // degrees a second
+constexpr float restingDrift = 0.03F;  // m
 constexpr float fastestStart = 12;     // m/s; a frame's jump of the animation is no throw
 constexpr float slumpSpeed = 0.8F;     // m/s backward given to the upper body
 
@@ -107,12 +109,22 @@ void RagdollController::onCreate() {
         if (collider->object().layer() == layer::bone) parts_.push_back({&collider->object()});
     }
     // Parents come first in the list, and the hierarchy is flattened when the figure goes limp.
-    for (std::size_t i = 0; i < parts_.size(); ++i) {
-        for (const Object* each = parts_[i].bone->parent(); each != nullptr && parts_[i].above < 0;
+    const auto linkOf = [&](Object& each, const auto& self) -> int {
+        if (&each == &object()) return -1;
+        const auto found =
+            std::ranges::find(links_, &each, [](const Link& link) { return link.object.get(); });
+        if (found != links_.end()) return static_cast<int>(found - links_.begin());
+        const int parent = self(*each.parent(), self);
+        links_.push_back({&each, parent, {}});
+        return static_cast<int>(links_.size()) - 1;
+    };
+    for (Part& part : parts_) {
+        part.link = linkOf(*part.bone, linkOf);
+        for (const Object* each = part.bone->parent(); each != nullptr && part.above < 0;
              each = each->parent()) {
             const auto found =
-                std::ranges::find(parts_, each, [](const Part& part) { return part.bone.get(); });
-            if (found != parts_.end()) parts_[i].above = static_cast<int>(found - parts_.begin());
+                std::ranges::find(parts_, each, [](const Part& other) { return other.bone.get(); });
+            if (found != parts_.end()) part.above = static_cast<int>(found - parts_.begin());
         }
     }
 }
@@ -122,12 +134,24 @@ void RagdollController::onUpdate() {
 }
 
 void RagdollController::sample() {
-    for (Part& part : parts_) {
-        if (!part.bone) continue;
-        part.sampledPosition = part.bone->position();
-        part.sampledRotation = part.bone->rotation();
+    sampledRoot_ = object().pose();
+    for (Link& link : links_) {
+        if (link.object)
+            link.local = {link.object->localPosition(), link.object->localRotation(),
+                          link.object->localScale()};
     }
     sampledAt_ = static_cast<float>(time().now());
+}
+
+std::vector<Pose> RagdollController::sampledPoses() const {
+    std::vector<Pose> world;
+    world.reserve(links_.size());
+    for (const Link& link : links_) {
+        const Pose& above = link.parent < 0 ? sampledRoot_ : world[static_cast<std::size_t>(link.parent)];
+        world.push_back({above.position + above.rotation * (above.scale * link.local.position),
+                         above.rotation * link.local.rotation, above.scale * link.local.scale});
+    }
+    return world;
 }
 
 int RagdollController::movingParts() const {
@@ -142,6 +166,7 @@ void RagdollController::goLimp() {
     // The bones are left as the animation last put them.
     if (auto* animator = object().find<Animator>()) animator->setEnabled(false);
     const float seconds = static_cast<float>(time().now()) - sampledAt_;
+    const std::vector<Pose> before = sampledPoses();
     // Each part is moved by the simulation alone, so none may ride on another: they hang from the figure
     // that the first part hangs from, and the bones without a collider stay on theirs.
     Object& figure = *parts_.front().bone->parent();
@@ -149,7 +174,7 @@ void RagdollController::goLimp() {
         if (part.bone && part.bone->parent() != &figure) part.bone->setParent(figure);
     }
     for (Part& part : parts_) {
-        if (part.bone) loosen(part, seconds);
+        if (part.bone) loosen(part, before[static_cast<std::size_t>(part.link)], seconds);
     }
     join();
     tip();
@@ -171,7 +196,7 @@ void RagdollController::tip() {
     if (nearest->body) nearest->body->setVelocity(nearest->body->velocity() + blow.push);
 }
 
-void RagdollController::loosen(Part& part, float seconds) {
+void RagdollController::loosen(Part& part, const Pose& before, float seconds) {
     Object& bone = *part.bone;
     bone.setLayer(layer::corpse);
     RigidBody* body = bone.find<RigidBody>();
@@ -186,10 +211,10 @@ void RagdollController::loosen(Part& part, float seconds) {
         collider->reshape();
     }
     if (seconds <= 0) return;
-    Vec3 velocity = (bone.position() - part.sampledPosition) / seconds;
+    Vec3 velocity = (bone.position() - before.position) / seconds;
     if (glm::length(velocity) > fastestStart) velocity *= fastestStart / glm::length(velocity);
     body->setVelocity(velocity);
-    body->setAngularVelocity(spinBetween(part.sampledRotation, bone.rotation(), seconds));
+    body->setAngularVelocity(spinBetween(before.rotation, bone.rotation(), seconds));
 }
 
 // Each part hangs from the nearest part above it in the skeleton, at the place where its bone begins. At rest
@@ -216,10 +241,19 @@ void RagdollController::onFixedUpdate() {
         if (movingParts() > 0) wake();
         return;
     }
-    const bool asleep =
-        std::ranges::all_of(parts_, [](const Part& part) { return !part.body || part.body->isSleeping(); });
-    asleepFor_ = asleep ? asleepFor_ + time().delta() : 0;
-    if (asleepFor_ >= restSeconds) settleForGood();
+    // Bullet lets a body sleep only once every one of its pieces has kept still for two seconds together,
+    // which a heap of limbs trembling against its joints' limits may never do: what counts is that no part
+    // has gone anywhere for a while.
+    asleepFor_ += time().delta();
+    if (asleepFor_ < restSeconds) return;
+    const bool stayed = std::ranges::all_of(parts_, [](const Part& part) {
+        return !part.bone || glm::distance(part.bone->position(), part.restedAt) < restingDrift;
+    });
+    if (stayed) return settleForGood();
+    asleepFor_ = 0;
+    for (Part& part : parts_) {
+        if (part.bone) part.restedAt = part.bone->position();
+    }
 }
 
 // Asleep, the parts still cost Bullet a pair with each piece of ground that they lie on. On the resting layer

@@ -21,7 +21,7 @@ public:
         Ragdolled,  ///< The bones are loose, moving or at rest.
     };
 
-    float restSeconds = 0.5F;  ///< s that every part sleeps before the pose is kept as it lies.
+    float restSeconds = 0.5F;  ///< s that no part goes anywhere before the body is laid to rest for good.
 
     State state() const { return state_; }
     bool isRagdolled() const { return state_ == State::Ragdolled; }
@@ -43,9 +43,18 @@ private:
     struct Part {
         Ref<Object> bone;
         Ref<RigidBody> body;
-        int above = -1;  ///< The part that it hangs from.
-        Vec3 sampledPosition{0};
-        Quat sampledRotation = noRotation;
+        int above = -1;    ///< The part that it hangs from.
+        int link = -1;     ///< Its bone among the links.
+        Vec3 restedAt{0};  ///< Where it was as the body last began to keep still.
+    };
+
+    /// An object between this one and a part, with its own pose as the last frame left it. Copying the local
+    /// poses costs nothing; the world poses of the past frame are put together only when the figure goes
+    /// limp.
+    struct Link {
+        Ref<Object> object;
+        int parent = -1;  ///< Among the links; below 0, this object.
+        Pose local;
     };
 
     void onCreate() override;
@@ -53,17 +62,20 @@ private:
     void onFixedUpdate() override;
 
     void sample();
-    void loosen(Part& part, float seconds);
+    void loosen(Part& part, const Pose& before, float seconds);
+    std::vector<Pose> sampledPoses() const;
     void join();
     void tip();
     void settleForGood();
 
     std::vector<Part> parts_;
+    std::vector<Link> links_;
+    Pose sampledRoot_;
     std::vector<std::unique_ptr<BodyJoint>> joints_;
     State state_ = State::Animated;
     bool resting_ = false;
     float sampledAt_ = 0;  ///< s of game time
-    float asleepFor_ = 0;  ///< s
+    float asleepFor_ = 0;  ///< s since the parts' places were last taken
 };
 
 }  // namespace holdout

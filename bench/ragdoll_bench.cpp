@@ -47,7 +47,11 @@ void ragdolls(benchmark::State& state) {
         Scene& scene = game.scene();
         const int bodiesWithout = scene.system<Physics>().bodyCount() - count * 12;
         const auto figures = scene.root().getAllBelow<RagdollController>();
+        // The kills count to the first frame's time, as if one blast had dealt them in it.
+        const auto killed = std::chrono::steady_clock::now();
         for (const Ref<Health>& health : scene.root().getAllBelow<Health>()) health->damage(1000);
+        const double killing =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - killed).count();
 
         double worst = 0;
         int frames = 0;
@@ -55,8 +59,9 @@ void ragdolls(benchmark::State& state) {
             return std::ranges::any_of(
                 figures, [](const Ref<RagdollController>& each) { return each->movingParts() > 0; });
         };
-        for (; frames < 60 * 10 && (frames == 0 || moving()); ++frames)
-            worst = std::max(worst, secondsOf(game));
+        for (; frames < 60 * 10 && (frames == 0 || moving()); ++frames) {
+            worst = std::max(worst, secondsOf(game) + (frames == 0 ? killing : 0));
+        }
         state.SetIterationTime(worst);
         state.counters["secondsToSleep"] = frames / 60.0;
         game.wait(1);

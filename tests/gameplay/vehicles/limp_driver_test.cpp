@@ -66,9 +66,11 @@ TEST_F(LimpDriver, TheDeadCannotGetInNorFinishGettingIn) {
         SetUp();
         int cancelled = 0;
         driving().OnCancelEnterVehicle.subscribe(vehicle("Car"), [&] { ++cancelled; });
-        if (each.deadAfter < 0) kill();
-        frame();
-        EXPECT_FALSE(driving().CanEnterVehicle() && each.deadAfter < 0);
+        if (each.deadAfter < 0) {
+            kill();
+            frame();
+            EXPECT_FALSE(driving().CanEnterVehicle());
+        }
         tap(Action::Interact);
         button().Press();
         if (each.deadAfter >= 0) {

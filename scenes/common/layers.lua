@@ -7,5 +7,7 @@ return {
     projectile = 11,
     debris = 12,
     zone = 13, -- trigger volumes: pick-ups, cover, entry areas
+    corpse = 14, -- the limbs of the limp dead
     bone = 15, -- body-part colliders: found by queries, never stepped
+    corpseAtRest = 16, -- limbs that have come to rest for good
 }

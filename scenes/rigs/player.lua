@@ -25,6 +25,8 @@ function rig.player(options)
         { "Inventory" },
         { "Character" },
         { "PlayerControl", camera = options.camera or "Camera Rig" },
+        -- The dead fall limp; a bare capsule has no bones to let go.
+        options.figure and { "RagdollController" } or false,
         { name = "Item Pivot", position = { 0.2, 1.4, 0.25 } },
         options.figure or { name = "Spine", position = { 0, 1.2, 0 } },
         { name = "Items", options.items or {} },

@@ -28,6 +28,7 @@ return function(options)
         { "Character", corpseSeconds = options.corpseSeconds or 0 },
         brain,
         options.figure and not options.plainBody and { "Zavtor.ArmorSystem.DamageableBody" } or false,
+        options.figure and { "RagdollController" } or false,
         options.figure or { name = "Spine", position = { 0, 1.2, 0 } },
         { name = "Hands", items.claws(options.claws) },
     }

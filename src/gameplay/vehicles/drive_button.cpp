@@ -2,6 +2,7 @@
 
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
+#include "platform/shooter/player/player_control.h"
 #include "platform/shooter/player/player_lookup.h"
 #include "platform/ui/painter.h"
 #include "platform/ui/vector_icon.h"
@@ -31,13 +32,15 @@ Zavtor::ActionScripts::DriveVehicles* DriveButton::findDriver() const {
 bool DriveButton::isOffered() const {
     const auto* drive = findDriver();
     if (drive == nullptr) return false;
-    return drive->IsDriving ? drive->CanExitVehicle() : drive->CanEnterVehicle() && drive->NearestVehicle;
+    const auto* character = drive->object().find<Character>();
+    if (character == nullptr || !PlayerControl::isInControl(*character)) return false;
+    return drive->IsDriving() ? drive->CanExitVehicle() : drive->CanEnterVehicle() && drive->NearestVehicle;
 }
 
 void DriveButton::Press() {
     auto* drive = findDriver();
     if (drive == nullptr || !isOffered()) return;
-    if (drive->IsDriving) {
+    if (drive->IsDriving()) {
         drive->ExitVehicle();
     } else {
         drive->DriveVehicle(drive->NearestVehicle.get(), drive->NearestVehicleCharacterIK.get(), false);

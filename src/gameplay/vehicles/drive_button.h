@@ -7,7 +7,8 @@
 namespace holdout {
 
 /// The touch button that gets the player into the nearest vehicle, or out of the one it drives. It shows only
-/// while one of the two is possible, and does not look at the vehicle's speed.
+/// while one of the two is possible and the player is alive and in control, and does not look at the
+/// vehicle's speed.
 class DriveButton : public TouchControl {
 public:
     Ref<Zavtor::ActionScripts::DriveVehicles> driver;  ///< Unset, the player's.

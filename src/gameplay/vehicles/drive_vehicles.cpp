@@ -13,6 +13,7 @@
 #include "platform/shooter/character/footsteps.h"
 #include "platform/shooter/character/movement.h"
 #include "platform/shooter/items/inventory.h"
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
 
 namespace holdout::Zavtor::ActionScripts {
 namespace {
@@ -52,6 +53,7 @@ void DriveVehicles::describe(Description<DriveVehicles>& description) {
         .field("GroundLayer", &DriveVehicles::GroundLayer)
         .field("OnEnterVehicle", &DriveVehicles::OnEnterVehicle)
         .field("OnExitVehicle", &DriveVehicles::OnExitVehicle)
+        .readOnly("_ragdoller", &DriveVehicles::_ragdoller)
         .readOnly("IsDriving", &DriveVehicles::IsDriving)
         .readOnly("IsCharacterEntering", &DriveVehicles::IsCharacterEntering)
         .readOnly("IsCharacterExiting", &DriveVehicles::IsCharacterExiting)
@@ -69,18 +71,22 @@ void DriveVehicles::describe(Description<DriveVehicles>& description) {
         .handler("CancelExitVehicle", &DriveVehicles::CancelExitVehicle);
 }
 
+bool DriveVehicles::isRagdolled() const {
+    return _ragdoller && _ragdoller->isRagdolled();
+}
+
 bool DriveVehicles::CanEnterVehicle() const {
-    return !IsCharacterEntering && !IsCharacterExiting && EnterVehiclesEnabled && !IsDriving &&
-           hasCharacter() && !character().movement().isRolling() && isEnabled() && object().isShown();
+    return state_ == DrivingState::Idle && EnterVehiclesEnabled && hasCharacter() &&
+           !character().movement().isRolling() && !isRagdolled() && isEnabled() && object().isShown();
 }
 
 bool DriveVehicles::CanExitVehicle() const {
-    return ExitVehiclesEnabled && IsDriving && !IsCharacterExiting && !IsCharacterEntering &&
-           CurrentVehicle && glm::length(CurrentVehicle->Velocity) < MaxVehicleSpeedToExit;
+    return ExitVehiclesEnabled && state_ == DrivingState::Driving && CurrentVehicle &&
+           glm::length(CurrentVehicle->Velocity) < MaxVehicleSpeedToExit;
 }
 
 Object* DriveVehicles::drivenVehicle() const {
-    return IsDriving && CurrentVehicle ? &CurrentVehicle->object() : nullptr;
+    return IsDriving() && CurrentVehicle ? &CurrentVehicle->object() : nullptr;
 }
 
 void DriveVehicles::onCreate() {
@@ -96,15 +102,30 @@ void DriveVehicles::onEnable() {
 void DriveVehicles::onStart() {
     if (_inputs == nullptr) _inputs = &service<Input>();
     _footstepSoundsToDisable = object().find<Footsteps>();
+    _ragdoller = object().find<RagdollController>();
     if (_startVehicle) {
         DriveVehicle(_startVehicle.get(), _startVehicle->object().find<VehicleCharacterIK>(), true);
     }
 }
 
 void DriveVehicles::onUpdate() {
-    if ((IsDriving || IsCharacterEntering || IsCharacterExiting) && !CurrentVehicle) abandonVehicle();
-    if (IsDriving) UpdateDrivingState();
-    if (IsCharacterEntering || IsCharacterExiting) UpdateEnteringExitingState();
+    if (state_ != DrivingState::Idle && !CurrentVehicle) abandonVehicle();
+    switch (state_) {
+        case DrivingState::Driving:
+            // The limp fall out of the vehicle, and it drives on without them.
+            if (isRagdolled()) {
+                ExitVehicle();
+            } else {
+                UpdateDrivingState();
+            }
+            break;
+        case DrivingState::Entering:
+        case DrivingState::Exiting:
+            UpdateEnteringExitingState();
+            break;
+        case DrivingState::Idle:
+            break;
+    }
     if (!CheckNearVehicles.AutoCheck) return;
     _checkNearVehiclesTimer += time().delta();
     if (_checkNearVehiclesTimer <= CheckNearVehicles.AutoCheckInterval) return;
@@ -126,9 +147,11 @@ void DriveVehicles::UpdateEnteringExitingState() {
     if (!hasCharacter()) return;
     Movement& movement = character().movement();
     movement.lockLocomotion(0);
-    if (IsCharacterEntering && (movement.isMoving() || characterSpeed() > MaxCharacterSpeedToEnter)) {
+    if (IsCharacterEntering() &&
+        (movement.isMoving() || characterSpeed() > MaxCharacterSpeedToEnter || isRagdolled())) {
         CancelEnterVehicle();
     }
+    if (IsCharacterExiting() && isRagdolled()) CancelExitVehicle();
 }
 
 void DriveVehicles::FindNearVehicles() {
@@ -171,12 +194,12 @@ void DriveVehicles::FindNearVehicles() {
 void DriveVehicles::OnPressEnterVehicleButton() {
     if (!UseDefaultInputs) return;
     float speed = 0;
-    if (IsDriving && CurrentVehicle) {
+    if (IsDriving() && CurrentVehicle) {
         speed = speedOf(*CurrentVehicle);
     } else if (NearestVehicle) {
         speed = speedOf(*NearestVehicle);
     }
-    if (IsDriving) {
+    if (IsDriving()) {
         if (speed < MaxVehicleSpeedToExit) ExitVehicle();
         return;
     }
@@ -205,17 +228,16 @@ void DriveVehicles::DriveVehicle(Vehicle* vehicle, VehicleCharacterIK* vehicleCh
 }
 
 void DriveVehicles::StartEnterVehicleState() {
-    if (IsCharacterEntering || IsCharacterExiting) return;
-    IsCharacterEntering = true;
+    if (state_ != DrivingState::Idle) return;
+    state_ = DrivingState::Entering;
     OnStartEnterVehicle.raise();
 }
 
 void DriveVehicles::EndEnterVehicleState() {
-    if (!IsCharacterEntering || IsCharacterExiting) return;
+    if (state_ != DrivingState::Entering) return;
     OnCharacterStartDriving();
-    IsDriving = true;
+    state_ = DrivingState::Driving;
     CurrentVehicle->IsOn = true;
-    IsCharacterEntering = false;
     if (DisableCharacterOnEnter) object().setActive(false);
     system<Physics>().ignoreCollisions(object(), CurrentVehicle->object());
     OnEnterVehicle.raise();
@@ -223,8 +245,8 @@ void DriveVehicles::EndEnterVehicleState() {
 
 // A cancelled entry gives the feet their sound back, as an exit would.
 void DriveVehicles::CancelEnterVehicle() {
-    if (!IsCharacterEntering || IsCharacterExiting) return;
-    IsCharacterEntering = false;
+    if (state_ != DrivingState::Entering) return;
+    state_ = DrivingState::Idle;
     CurrentVehicle = nullptr;
     CurrentVehicleCharacterIK = nullptr;
     if (hasCharacter()) character().movement().unlockLocomotion();
@@ -234,33 +256,31 @@ void DriveVehicles::CancelEnterVehicle() {
 }
 
 void DriveVehicles::ExitVehicle() {
-    if (!CanExitVehicle() || !hasCharacter() || !IsDriving) return;
+    if (!CanExitVehicle() || !hasCharacter()) return;
     setFootsteps(true);
     const Object& vehicle = CurrentVehicle->object();
     const Vec3 exit = CurrentVehicleCharacterIK ? CurrentVehicleCharacterIK->GetExitPosition(GroundLayer)
                                                 : vehicle.position() - vehicle.right() * exitWithoutRig;
+    // The character leaves at the speed it rode at, as anyone jumping from a moving vehicle does, and a body
+    // that falls out limp tumbles on along the road; a living one's feet take over once the exit ends.
     object().setPosition(exit);
-    if (RigidBody* own = body()) own->setVelocity(Vec3(0));
     OnCharacterStopDriving();
     StartExitVehicleState();
     callAfter("EndExitVehicleState", DelayToReenableAction, [this] { EndExitVehicleState(); });
 }
 
 void DriveVehicles::StartExitVehicleState() {
-    if (IsCharacterEntering || IsCharacterExiting) return;
-    IsDriving = false;
-    IsCharacterExiting = true;
+    if (state_ != DrivingState::Driving) return;
+    state_ = DrivingState::Exiting;
     CurrentVehicle->IsOn = false;
     if (DisableCharacterOnEnter) object().setActive(true);
     OnStartExitVehicle.raise();
 }
 
 void DriveVehicles::EndExitVehicleState() {
-    if (!IsCharacterExiting || IsCharacterEntering) return;
-    if (!IsDriving && CurrentVehicle) {
-        system<Physics>().ignoreCollisions(object(), CurrentVehicle->object(), false);
-    }
-    IsCharacterExiting = false;
+    if (state_ != DrivingState::Exiting) return;
+    if (CurrentVehicle) system<Physics>().ignoreCollisions(object(), CurrentVehicle->object(), false);
+    state_ = DrivingState::Idle;
     CurrentVehicle = nullptr;
     CurrentVehicleCharacterIK = nullptr;
     if (hasCharacter()) character().movement().unlockLocomotion();
@@ -311,8 +331,8 @@ void DriveVehicles::OnCharacterStopDriving() {
 void DriveVehicles::abandonVehicle() {
     cancelCalls("EndEnterVehicleState");
     cancelCalls("EndExitVehicleState");
-    const bool wasDriving = IsDriving;
-    IsDriving = IsCharacterEntering = IsCharacterExiting = false;
+    const bool wasDriving = IsDriving();
+    state_ = DrivingState::Idle;
     CurrentVehicle = nullptr;
     CurrentVehicleCharacterIK = nullptr;
     setFootsteps(true);

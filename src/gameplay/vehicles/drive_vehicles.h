@@ -11,6 +11,7 @@
 namespace holdout {
 class Footsteps;
 class Input;
+class RagdollController;
 }  // namespace holdout
 
 namespace holdout::Zavtor::ActionScripts {
@@ -29,6 +30,9 @@ struct CheckNearVehiclesSettings {
     static void describe(Description<CheckNearVehiclesSettings>& description);
 };
 
+/// Where a character stands with a vehicle. Getting in and getting out each take a moment.
+enum class DrivingState { Idle, Entering, Driving, Exiting };
+
 /// The character's ability to get into a vehicle near it, drive it and get out: idle, entering, driving and
 /// exiting, each of the two changes taking a moment.
 class DriveVehicles : public CharacterAction, public Driver {
@@ -36,6 +40,7 @@ public:
     float _checkNearVehiclesTimer = 0;
     Input* _inputs = nullptr;
     Ref<Footsteps> _footstepSoundsToDisable;
+    Ref<RagdollController> _ragdoller;
     Signal<> OnStartEnterVehicle;
     Signal<> OnStartExitVehicle;
     Signal<> OnCancelEnterVehicle;
@@ -53,13 +58,17 @@ public:
     LayerMask GroundLayer = LayerMask::of({layer::world});
     Event OnEnterVehicle;
     Event OnExitVehicle;
-    bool IsDriving = false;
-    bool IsCharacterEntering = false;
-    bool IsCharacterExiting = false;
     Ref<Vehicle> NearestVehicle;
     Ref<VehicleCharacterIK> NearestVehicleCharacterIK;
     Ref<Vehicle> CurrentVehicle;
     Ref<VehicleCharacterIK> CurrentVehicleCharacterIK;
+
+    DrivingState state() const { return state_; }
+    bool IsDriving() const { return state_ == DrivingState::Driving; }
+    bool IsCharacterEntering() const { return state_ == DrivingState::Entering; }
+    bool IsCharacterExiting() const { return state_ == DrivingState::Exiting; }
+    /// Limp, the character can neither drive nor get in.
+    bool isRagdolled() const;
 
     bool CanEnterVehicle() const;
     bool CanExitVehicle() const;
@@ -95,6 +104,8 @@ private:
     float characterSpeed() const;
     /// The vehicle has gone from under the character: it is left standing where it was.
     void abandonVehicle();
+
+    DrivingState state_ = DrivingState::Idle;
 };
 
 }  // namespace holdout::Zavtor::ActionScripts

@@ -64,7 +64,7 @@ void ProceduralDrivingAnimation::onStart() {
 }
 
 void ProceduralDrivingAnimation::onInverseKinematics(InverseKinematics& kinematics) {
-    if (!Enabled || !DriveAbility || DriveAbility->DisableCharacterOnEnter || !DriveAbility->IsDriving)
+    if (!Enabled || !DriveAbility || DriveAbility->DisableCharacterOnEnter || !DriveAbility->IsDriving())
         return;
     kinematics_ = &kinematics;
     DoProceduralDrivingAnimation(DriveAbility->CurrentVehicle.get(),
@@ -91,6 +91,8 @@ DrivingPoseFigures ProceduralDrivingAnimation::poseFigures(const Vehicle& vehicl
 void ProceduralDrivingAnimation::DoProceduralDrivingAnimation(Vehicle* vehicle,
                                                               VehicleCharacterIK* vehicleCharacterIK) {
     if (vehicle == nullptr || vehicleCharacterIK == nullptr || kinematics_ == nullptr) return;
+    // The limp are posed by their fall alone.
+    if (DriveAbility && DriveAbility->isRagdolled()) return;
     const VehicleCharacterIK& rig = *vehicleCharacterIK;
     const DrivingPoseFigures figures = poseFigures(*vehicle, rig);
     // Our inverse kinematics acts at once, so the spine leans first and the hands and feet then find their

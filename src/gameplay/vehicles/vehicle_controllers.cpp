@@ -3,6 +3,8 @@
 #include "platform/input/input.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/description.h"
+#include "platform/shooter/player/player_control.h"
+#include "platform/shooter/player/player_lookup.h"
 
 namespace holdout {
 namespace {
@@ -49,14 +51,24 @@ void DrivenVehicle::onCreate() {
 void DrivenVehicle::onUpdate() {
     Vehicle::onUpdate();
     turnSteeringWheel();
-    if (!IsOn) return;
+    // Nobody's foot stays on the pedal of a car that is off: its driver has got out or fallen out.
+    if (!IsOn) {
+        if (UseDefaultInputs) _steer = _throttle = _brake = 0;
+        return;
+    }
     if (UseDefaultInputs) readPlayerInput();
     overturnCheck.OverturnCheck(object());
     overturnCheck.AntiOverturn(object());
 }
 
-// Brake alone writes a throttle that gives no drive and lets the full brake through.
+// Only a player in control drives. Brake alone writes a throttle that gives no drive and lets the full brake
+// through.
 void DrivenVehicle::readPlayerInput() {
+    const Character* player = scene().system<PlayerLookup>().player();
+    if (player == nullptr || !PlayerControl::isInControl(*player)) {
+        _steer = _throttle = _brake = 0;
+        return;
+    }
     const Input& input = service<Input>();
     const Vec2 stick = input.value(Action::Move);
     const bool braking = input.held(Action::Jump);

@@ -22,7 +22,9 @@ void RigidBody::describe(Description<RigidBody>& description) {
         .field("rotationLocked", &RigidBody::rotationLocked_)
         .field("collisionDetection", &RigidBody::collisionDetection_)
         .field("centerOfMass", &RigidBody::centerOfMass_)
-        .readOnly("velocity", &RigidBody::velocity);
+        .readOnly("velocity", &RigidBody::velocity)
+        .readOnly("angularVelocity", &RigidBody::angularVelocity)
+        .readOnly("isSleeping", &RigidBody::isSleeping);
 }
 
 RigidBody* RigidBody::carrying(const Object& object) {
@@ -82,6 +84,17 @@ void RigidBody::setMass(float kilograms) {
     applySettings();
 }
 
+void RigidBody::setDrag(float drag, float angularDrag) {
+    drag_ = drag;
+    angularDrag_ = angularDrag;
+    applySettings();
+}
+
+void RigidBody::setRestingSpeeds(float speed, float degreesPerSecond) {
+    restingSpeeds_ = Vec2(speed, glm::radians(degreesPerSecond));
+    applySettings();
+}
+
 void RigidBody::setCenterOfMass(const Vec3& local) {
     centerOfMass_ = local;
     applySettings();
@@ -113,6 +126,16 @@ void RigidBody::setRotationLocked(bool locked) {
 
 bool RigidBody::isSleeping() const {
     return simulated_ && !simulated_->bullet().isActive();
+}
+
+void RigidBody::fallAsleep(bool asleep) {
+    if (!simulated_) return;
+    simulated_->requestRebuild();
+    btRigidBody& body = simulated_->awake();
+    if (!asleep) return;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    body.setActivationState(ISLAND_SLEEPING);
 }
 
 void RigidBody::onEnable() {

@@ -62,6 +62,8 @@ public:
 
     bool isKinematic() const { return kinematic_; }
     void setKinematic(bool kinematic);
+    /// The shares of its speed and its spin that it loses in a second.
+    void setDrag(float drag, float angularDrag);
     bool usesGravity() const { return useGravity_; }
     void setUseGravity(bool useGravity);
     /// Contacts and pushes do not turn a locked body.
@@ -69,6 +71,11 @@ public:
     CollisionDetection collisionDetection() const { return collisionDetection_; }
     void setCollisionDetection(CollisionDetection detection) { collisionDetection_ = detection; }
 
+    /// Slower than both for a moment, it falls asleep. Loose parts that never quite settle want higher ones.
+    void setRestingSpeeds(float speed, float degreesPerSecond);
+
+    /// Stops it at once and lets it sleep, or wakes it, after taking up a change of its layer.
+    void fallAsleep(bool asleep = true);
     /// A body at rest stops being simulated until something touches, pushes or moves it.
     bool isSleeping() const;
 
@@ -92,7 +99,8 @@ private:
     bool rotationLocked_ = false;
     CollisionDetection collisionDetection_ = CollisionDetection::Discrete;
     std::optional<Vec3> centerOfMass_;
-    Vec3 velocity_{0};  ///< While it is not simulated.
+    std::optional<Vec2> restingSpeeds_;  ///< m/s and rad/s
+    Vec3 velocity_{0};                   ///< While it is not simulated.
     std::unique_ptr<DynamicBody> simulated_;
 };
 

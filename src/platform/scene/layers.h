@@ -13,8 +13,10 @@ inline constexpr int character = 9;  ///< Every character but the player.
 inline constexpr int vehicle = 10;
 inline constexpr int projectile = 11;
 inline constexpr int debris = 12;
-inline constexpr int zone = 13;  ///< Trigger volumes: pick-ups, cover, entry areas.
-inline constexpr int bone = 15;  ///< Body-part colliders: found by queries, never stepped.
+inline constexpr int zone = 13;          ///< Trigger volumes: pick-ups, cover, entry areas.
+inline constexpr int corpse = 14;        ///< The limbs of the limp dead.
+inline constexpr int bone = 15;          ///< Body-part colliders: found by queries, never stepped.
+inline constexpr int corpseAtRest = 16;  ///< Limbs that have come to rest for good.
 inline constexpr int count = 32;
 }  // namespace layer
 

@@ -21,6 +21,7 @@
 #include "platform/shooter/items/projectile.h"
 #include "platform/shooter/items/throwable.h"
 #include "platform/shooter/player/player_control.h"
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
 
 namespace holdout {
 
@@ -33,6 +34,7 @@ void registerShooterComponents(Registry& registry) {
     registry.add<GroundMovement>("GroundMovement");
     registry.add<Aiming>("Aiming");
     registry.add<Posing>("Posing");
+    registry.add<RagdollController>("RagdollController");
     registry.add<PlayerControl>("PlayerControl");
     registry.add<CameraController>("CameraController");
     registry.add<Health>("Health");

@@ -26,10 +26,10 @@ TEST_F(Entry, APressGetsInAfterAMomentAndAnotherGetsOutBesideIt) {
     buildBeside();
     ASSERT_EQ(driving().NearestVehicle.get(), &vehicle("Car"));
     tap(Action::Interact);
-    EXPECT_TRUE(driving().IsCharacterEntering);
+    EXPECT_TRUE(driving().IsCharacterEntering());
     EXPECT_FALSE(component<Footsteps>("Player").isEnabled());
     wait(0.25);
-    EXPECT_TRUE(driving().IsDriving);
+    EXPECT_TRUE(driving().IsDriving());
     EXPECT_TRUE(vehicle("Car").IsOn);
     EXPECT_TRUE(isCharacterDriving());
     EXPECT_TRUE(isNear(position("Player"), object("Seat").position(), 0.05F));
@@ -44,11 +44,11 @@ TEST_F(Entry, APressGetsInAfterAMomentAndAnotherGetsOutBesideIt) {
 
     tap(Action::Interact);
     EXPECT_FALSE(vehicle("Car").IsOn);
-    EXPECT_TRUE(driving().IsCharacterExiting);
+    EXPECT_TRUE(driving().IsCharacterExiting());
     EXPECT_TRUE(isNear(position("Player"), object("Exit Point").position(), 0.1F));
     EXPECT_TRUE(component<Footsteps>("Player").isEnabled());
     wait(0.25);
-    EXPECT_FALSE(driving().IsCharacterExiting);
+    EXPECT_FALSE(driving().IsCharacterExiting());
     EXPECT_FALSE(isCharacterDriving());
     hold(Action::Move, Vec2{-1, 0});
     wait(1);
@@ -75,7 +75,7 @@ TEST_F(Entry, APressIsRefusedForAFastCharacterOrVehicle) {
         vehicle("Car").RigidBody->setVelocity({0, 0, each.carSpeed});
         tap(Action::Interact);
         hold(Action::Move, Vec2{0, 0});
-        EXPECT_EQ(driving().IsCharacterEntering, each.enters);
+        EXPECT_EQ(driving().IsCharacterEntering(), each.enters);
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(Entry, MovingWhileGettingInCancelsAndTheFeetSoundAgain) {
     hold(Action::Move, Vec2{0, 1});
     wait(0.4);
     EXPECT_EQ(cancelled, 1);
-    EXPECT_FALSE(driving().IsDriving);
+    EXPECT_FALSE(driving().IsDriving());
     EXPECT_FALSE(vehicle("Car").IsOn);
     EXPECT_EQ(driving().CurrentVehicle.get(), nullptr);
     EXPECT_TRUE(component<Footsteps>("Player").isEnabled());
@@ -109,7 +109,7 @@ TEST_F(Entry, WithoutARigTheStartVehicleSeatsAtItsOriginAndTheExitIsThreeMetresL
         rotation = {{ 0, 90, 0 }}, {{ "RigidBody", mass = 200 }}, {{ "BoxCollider" }}, {{ "CarController" }} }})",
                       player("{ 0, 0, 0 }", R"(_startVehicle = "Cart")")));
     frame();
-    EXPECT_TRUE(driving().IsDriving);
+    EXPECT_TRUE(driving().IsDriving());
     EXPECT_TRUE(isNear(position("Player"), position("Cart"), 0.05F));
     wait(1);
     tap(Action::Interact);
@@ -141,10 +141,10 @@ TEST_F(Entry, AVehicleDestroyedUnderItsDriverLeavesItWalking) {
     buildBeside();
     tap(Action::Interact);
     wait(0.5);
-    ASSERT_TRUE(driving().IsDriving);
+    ASSERT_TRUE(driving().IsDriving());
     object("Car").destroy();
     wait(0.2);
-    EXPECT_FALSE(driving().IsDriving);
+    EXPECT_FALSE(driving().IsDriving());
     EXPECT_FALSE(isCharacterDriving());
     const Vec3 left = position("Player");
     hold(Action::Move, Vec2{0, 1});
@@ -155,7 +155,7 @@ TEST_F(Entry, AVehicleDestroyedUnderItsDriverLeavesItWalking) {
 
 TEST_F(Entry, TheWayOutIsNeverIntoAWall) {
     buildBeside(R"(wall("Wall", { -1.5, 1.5, 0 }, { 0.4, 3, 8 }))", R"(_startVehicle = "Car")");
-    ASSERT_TRUE(driving().IsDriving);
+    ASSERT_TRUE(driving().IsDriving());
     tap(Action::Interact);
     EXPECT_GT(position("Player").x, 0.9F);
     EXPECT_NEAR(position("Player").y, 0, 0.05F);
@@ -167,7 +167,7 @@ TEST_F(Entry, ARoamingVehicleRefusesPeople) {
     wait(1);
     ASSERT_EQ(driving().NearestVehicle.get(), &vehicle("Roamer"));
     tap(Action::Interact);
-    EXPECT_FALSE(driving().IsCharacterEntering);
+    EXPECT_FALSE(driving().IsCharacterEntering());
 }
 
 TEST_F(Entry, TheDriveButtonGetsIntoAVehicleWhateverItsSpeed) {
@@ -176,12 +176,12 @@ TEST_F(Entry, TheDriveButtonGetsIntoAVehicleWhateverItsSpeed) {
     EXPECT_TRUE(button.isOffered());
     vehicle("Car").RigidBody->setVelocity({0, 0, 10});
     button.Press();
-    EXPECT_TRUE(driving().IsCharacterEntering);
+    EXPECT_TRUE(driving().IsCharacterEntering());
     EXPECT_FALSE(button.isOffered());
     wait(0.25);
     EXPECT_TRUE(button.isOffered());
     button.Press();
-    EXPECT_TRUE(driving().IsCharacterExiting);
+    EXPECT_TRUE(driving().IsCharacterExiting());
 }
 
 }  // namespace

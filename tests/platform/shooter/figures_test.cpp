@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 #include "platform/shooter/character/aiming.h"
 #include "platform/shooter/items/firearm.h"
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
 #include "platform/shooter/shooter_fixture.h"
 
 namespace holdout {
@@ -48,9 +49,11 @@ TEST_F(Figures, ThePlayerRunsAndFiresAndTheZombieComesAndStrikesWithoutAnError) 
     EXPECT_LT(glm::distance(position("Player"), position("Zombie")), 1.8F);
     EXPECT_NEAR(character().spine().position().y, 1.1F, 0.2F) << "the sight lines aim at the bone";
 
+    // The dead fall limp rather than by a clip.
     component<Health>("Zombie").damage(1000);
     wait(0.5);
-    EXPECT_EQ(component<Animator>("Zombie").stateName(animation_layer::base), "Death");
+    EXPECT_TRUE(component<RagdollController>("Zombie").isRagdolled());
+    EXPECT_FALSE(component<Animator>("Zombie").isEnabled());
 }
 
 }  // namespace

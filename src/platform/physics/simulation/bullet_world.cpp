@@ -69,7 +69,8 @@ bool BulletWorld::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first,
 
 bool BulletWorld::Dispatcher::needsCollision(const btCollisionObject* first,
                                              const btCollisionObject* second) {
-    return (first->isActive() || second->isActive()) &&
+    // Bodies held together by a joint never meet.
+    return (first->isActive() || second->isActive()) && first->checkCollideWith(second) &&
            world.collide(Occupant::behind(*first), Occupant::behind(*second));
 }
 

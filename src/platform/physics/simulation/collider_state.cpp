@@ -25,7 +25,8 @@ void ColliderState::place() {
     if (!collider_.isRunning()) return;
     if (collider_.object().layer() == layer::bone) {
         amongBones_ = true;
-        simulation_.bones.add(collider_);
+        // The index keeps a bone for good and passes it by while it is on another layer.
+        if (!std::exchange(indexed_, true)) simulation_.bones.add(collider_);
         return;
     }
     body_ = collider_.body();
@@ -50,6 +51,7 @@ void ColliderState::placeFollowers() {
 }
 
 void ColliderState::withdraw() {
+    amongBones_ = false;
     if (partOf_ != nullptr) std::exchange(partOf_, nullptr)->detach(collider_);
     if (listedIn_ != nullptr) std::erase(*std::exchange(listedIn_, nullptr), this);
     followers_.clear();

@@ -45,6 +45,7 @@ private:
     std::uint32_t poseRevision_ = 0;
     bool waiting_ = false;
     bool amongBones_ = false;
+    bool indexed_ = false;
     bool heard_ = false;
     std::size_t componentsAsked_ = 0;
     Ref<RigidBody> body_;

@@ -47,9 +47,18 @@ DynamicBody::DynamicBody(RigidBody& owner, Simulation& simulation)
 
 DynamicBody::~DynamicBody() {
     wheels_.reset();
+    releaseJoints();
     for (Collider* collider : std::vector(colliders_)) ColliderState::of(*collider).withdraw();
     simulation_.world.remove(bullet_);
     std::erase(simulation_.bodies, this);
+}
+
+void DynamicBody::releaseJoints() {
+    while (bullet_.getNumConstraintRefs() > 0) {
+        btTypedConstraint* joint = bullet_.getConstraintRef(bullet_.getNumConstraintRefs() - 1);
+        simulation_.world.bullet().removeConstraint(joint);
+        joint->setUserConstraintId(releasedJoint);
+    }
 }
 
 DynamicBody* DynamicBody::of(const RigidBody& body) {
@@ -98,7 +107,11 @@ void DynamicBody::buildWheels() {
     for (Collider* collider : colliders_) {
         if (auto* wheel = dynamic_cast<WheelCollider*>(collider)) wheels.push_back(wheel);
     }
-    bullet_.setSleepingThresholds(wheels.empty() ? restingSpeed : restingOnWheels, restingSpin);
+    if (owner_.restingSpeeds_) {
+        bullet_.setSleepingThresholds(owner_.restingSpeeds_->x, owner_.restingSpeeds_->y);
+    } else {
+        bullet_.setSleepingThresholds(wheels.empty() ? restingSpeed : restingOnWheels, restingSpin);
+    }
     if (!wheels.empty()) wheels_ = std::make_unique<WheelSet>(*this, simulation_.world, std::move(wheels));
 }
 

@@ -19,6 +19,9 @@ public:
     DynamicBody(RigidBody& owner, Simulation& simulation);
     ~DynamicBody();
 
+    /// The mark of a joint that a leaving body has taken out of the world.
+    static constexpr int releasedJoint = -2;
+
     /// Null while the body is kinematic or not running.
     static DynamicBody* of(const RigidBody& body);
 
@@ -48,6 +51,7 @@ public:
     Vec3 closestPoint(const Vec3& point) const;
 
 private:
+    void releaseJoints();
     void gatherPieces();
     void buildForm();
     void buildWheels();

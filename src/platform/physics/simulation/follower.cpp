@@ -22,7 +22,9 @@ Follower::Follower(BulletWorld& world, Collider& collider, const Shape& shape, M
     // Bullet multiplies the two sides' values: these leave it to the body that touches.
     bullet_.setFriction(1);
     bullet_.setRestitution(1);
-    // To Bullet it is static and asleep, so that a step spends nothing on it.
+    // To Bullet it is static and asleep, so that a step spends nothing on it, and the bodies that rest on it
+    // are not all joined into one island that sleeps only when every one of them does.
+    bullet_.setCollisionFlags(bullet_.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
     bullet_.setActivationState(ISLAND_SLEEPING);
     world_.add(bullet_, pieceLayers_);
 }

@@ -12,6 +12,7 @@
 #include "platform/shooter/items/inventory.h"
 #include "platform/shooter/items/item.h"
 #include "platform/shooter/player/player_lookup.h"
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
 
 namespace holdout {
 
@@ -105,6 +106,8 @@ void Character::die() {
     if (corpseSeconds > 0) object().destroyAfter(corpseSeconds);
     // The dead neither block the living nor stop bullets.
     for (const Ref<Collider>& collider : object().getAllBelow<Collider>()) collider->setEnabled(false);
+    // A figure that can go limp falls as a body, whose limbs lie in the way of bullets and wheels alone.
+    if (auto* ragdoll = object().find<RagdollController>()) ragdoll->goLimp();
 }
 
 void Character::describe(Description<Character>& description) {

@@ -9,6 +9,7 @@
 #include "platform/scene/description.h"
 #include "platform/shooter/character/character.h"
 #include "platform/shooter/combat/fracturable.h"
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
 
 namespace holdout {
 
@@ -31,6 +32,10 @@ void Explosion::explode() {
             hurt(*health, center);
         }
         if (Fracturable* breakable = struck.find<Fracturable>()) breakable->fracture();
+        // A body lying still is held as a pose until something wakes it.
+        if (struck.layer() == layer::corpseAtRest) {
+            if (auto* ragdoll = struck.findInParents<RagdollController>()) ragdoll->wake();
+        }
         // A character is knocked back through its damage instead.
         RigidBody* body = collider->body();
         const bool isCharacter = body != nullptr && body->object().find<Character>() != nullptr;

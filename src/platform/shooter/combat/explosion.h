@@ -17,8 +17,8 @@ public:
     float damage = 150;        ///< At the centre; a tenth of it at the edge.
     float force = 9;           ///< m/s given to a body at the centre.
     float lift = 1;            ///< m under the centre that the push seems to come from.
-    LayerMask targets =
-        LayerMask::of({layer::player, layer::character, layer::world, layer::vehicle, layer::debris});
+    LayerMask targets = LayerMask::of({layer::player, layer::character, layer::world, layer::vehicle,
+                                       layer::debris, layer::corpse, layer::corpseAtRest});
     /// What stops the blast on its way to a victim.
     LayerMask cover = LayerMask::of({layer::world});
     Template effect;

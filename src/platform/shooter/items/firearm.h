@@ -29,7 +29,8 @@ public:
     Template muzzleFlash;
     Template impact;  ///< Where a bullet hits scenery.
     Template wound;   ///< Where a bullet hurts somebody.
-    LayerMask hitMask = LayerMask::of({layer::world, layer::player, layer::character, layer::vehicle});
+    LayerMask hitMask = LayerMask::of(
+        {layer::world, layer::player, layer::character, layer::vehicle, layer::corpse, layer::corpseAtRest});
 
     bool isReloading() const { return time().now() < reloadEnd_; }
     int shotsFired() const { return shotsFired_; }

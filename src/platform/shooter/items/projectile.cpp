@@ -8,9 +8,12 @@
 #include "platform/shooter/health/body_part.h"
 #include "platform/shooter/health/hit_reports.h"
 #include "platform/shooter/player/player_lookup.h"
+#include "platform/shooter/ragdoll/ragdoll_controller.h"
 
 namespace holdout {
 namespace {
+
+constexpr float corpseShove = 6;  // kg: a bullet's push, in m/s, moves a limb as if it weighed this much
 
 /// A bone carries no tag of its own: a hit on it is a hit on the figure that it belongs to.
 const Object& taggedOwner(const Object& struck) {
@@ -42,6 +45,10 @@ void Projectile::onFixedUpdate() {
     Object& struck = hit->object();
     Physics::deliverHit(object(), *hit);
     const float dealt = damageObject(struck, {damage, hit->point, velocity / speed * push});
+    const bool isCorpse = struck.layer() == layer::corpse || struck.layer() == layer::corpseAtRest;
+    if (auto* ragdoll = isCorpse ? struck.findInParents<RagdollController>() : nullptr) {
+        ragdoll->strike(*hit->collider, velocity / speed * (push * corpseShove), hit->point);
+    }
     constexpr float effectSeconds = 2;
     const Template& effect = dealt > 0 ? wound : impact;
     if (effect) effect.copy(hit->point, rotationBetween(worldUp, hit->normal)).destroyAfter(effectSeconds);
@@ -65,7 +72,8 @@ std::optional<RayHit> Projectile::sweep(const Ray& ray, float length) const {
         const float left = length - glm::distance(from, ray.origin);
         auto hit = physics.raycast({from, ray.direction}, left, filter);
         const Character* victim = hit ? hit->object().findInParents<Character>() : nullptr;
-        if (victim == nullptr || !victim->hasHitBoxes() || hit->object().layer() == layer::bone) return hit;
+        if (victim == nullptr || !victim->hasHitBoxes() || hit->collider.get() != victim->collider())
+            return hit;
         const float across = glm::length(victim->collider()->bounds().extents) * 2;
         // From where the bullet is, for an arm that reaches out of the capsule.
         auto box = physics.raycast({from, ray.direction}, std::min(hit->distance + across, left), boxes);

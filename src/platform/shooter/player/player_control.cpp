@@ -84,6 +84,11 @@ void PlayerControl::pickUp() {
     if (nearest->take(*character_)) character_->playAction("PickUp", animation_layer::action);
 }
 
+bool PlayerControl::isInControl(const Character& player) {
+    const auto* control = player.object().find<PlayerControl>();
+    return !player.isDead() && control != nullptr && control->isEnabled();
+}
+
 void PlayerControl::describe(Description<PlayerControl>& description) {
     description.field("camera", &PlayerControl::camera).handler("setEnabled", &Component::setEnabled);
 }

@@ -14,6 +14,10 @@ public:
     /// The camera that moves are relative to; unset, the first one in the scene.
     Ref<CameraController> camera;
 
+    /// Alive, with its controls on: off, they are the win and time-out panels', and nothing the player holds
+    /// may move it or what it drives.
+    static bool isInControl(const Character& player);
+
     static void describe(Description<PlayerControl>& description);
 
 private:

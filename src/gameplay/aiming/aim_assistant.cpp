@@ -52,7 +52,8 @@ void CameraAimAssistent::describe(Description<CameraAimAssistent>& description) 
         .field("TargetsTagsAndOffsets", &CameraAimAssistent::TargetsTagsAndOffsets)
         .field("AllTags", &CameraAimAssistent::AllTags)
         .field("ObjectInCameraCenter", &CameraAimAssistent::ObjectInCameraCenter)
-        .readOnly("UpOffset", &CameraAimAssistent::UpOffset);
+        .readOnly("UpOffset", &CameraAimAssistent::UpOffset)
+        .function("TargetTagOffset.GetUpOffset", {"targetTagList", "objectTag"});
 }
 
 }  // namespace holdout::Zavtor::CameraSystems

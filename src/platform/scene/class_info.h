@@ -36,6 +36,9 @@ struct ClassInfo {
     std::string name;
     std::map<std::string, Field, std::less<>> fields;
     std::map<std::string, Handler, std::less<>> handlers;
+    /// Class-wide functions that only code calls, with the names of their parameters: described so that they
+    /// can be listed beside the fields and handlers, never called from a scene.
+    std::map<std::string, std::vector<std::string>, std::less<>> functions;
     std::vector<std::function<void()>> staticResets;
     /// Null for a class that only serves as a base.
     std::unique_ptr<Component> (*create)() = nullptr;

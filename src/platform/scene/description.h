@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -112,6 +114,13 @@ public:
     template <class Function>
     requires std::is_class_v<Function> Description& handler(std::string_view name, Function function) {
         return addHandler<>(name, std::move(function));
+    }
+
+    /// A class-wide function that only code calls, named with its parameters.
+    Description& function(std::string_view name, std::initializer_list<std::string_view> parameters) {
+        info_.functions.insert_or_assign(std::string(name),
+                                         std::vector<std::string>(parameters.begin(), parameters.end()));
+        return *this;
     }
 
     /// Runs a `describe`, which may be one that `T` has only inherited.

@@ -24,11 +24,22 @@ Reading namesIn(const Members& members) {
     return Reading(std::move(names));
 }
 
+Reading functionsIn(const ClassInfo& info) {
+    Reading::Record functions;
+    for (const auto& [name, parameters] : info.functions) {
+        Reading::List listed;
+        for (const std::string& parameter : parameters) listed.emplace_back(std::string_view(parameter));
+        functions.emplace_back(name, Reading(std::move(listed)));
+    }
+    return Reading(std::move(functions));
+}
+
 Reading describedNames(const Registry& registry) {
     Reading::Record classes;
     for (const auto& [name, info] : registry.classes()) {
-        classes.emplace_back(
-            name, Reading::Record{{"fields", namesIn(info.fields)}, {"handlers", namesIn(info.handlers)}});
+        classes.emplace_back(name, Reading::Record{{"fields", namesIn(info.fields)},
+                                                   {"handlers", namesIn(info.handlers)},
+                                                   {"functions", functionsIn(info)}});
     }
     return Reading(std::move(classes));
 }
@@ -129,6 +140,7 @@ void defineSceneFunctions(Script& script) {
 
     script.define("get", [&](Call& call) { get(call, game); });
     script.define("call", [&](Call& call) { callHandler(call, game); });
+    // { [class] = { fields = {...}, handlers = {...}, functions = { [name] = { parameter, ... } } } }
     script.define("names", [&](Call& call) { call.give(describedNames(game.game().registry())); });
     script.define("components", [&](Call& call) { call.give(componentCounts(activeScene(game))); });
 }

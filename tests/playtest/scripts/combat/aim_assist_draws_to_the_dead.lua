@@ -7,6 +7,10 @@ load_scene("Stadium")
 wait(1)
 local assistant = "Zavtor.CameraSystems.CameraAimAssistent"
 
+-- The offset of an object's tag is looked up by a class-wide function, described with its parameters.
+check.equal(table.concat(names()[assistant].functions["TargetTagOffset.GetUpOffset"], ", "),
+    "targetTagList, objectTag", "the offset's look-up and its parameters")
+
 -- The nearest of the first wave, on its way in, with the crosshair low on it.
 local zombie = bot.enemies()[1]
 -- The view follows its targets smoothly, so the bot holds the aim until the view has caught up.

@@ -45,6 +45,9 @@ local names = { "planet_side", "planet_underneath", "planet_far_side" }
 for index, angle in ipairs(quarter) do
     check.equal(walkUntil(8, function() return round() >= angle and round() < angle + 20 end), true,
         "reached " .. angle .. " degrees round")
+    -- Its up turns smoothly, so it lags a walk a little: the player stops to be measured.
+    hold("Move", 0, 0)
+    wait(0.4)
     local u = up()
     local x, y = where()
     local radial = { (x - cx) / 3, (y - cy) / 3 }
@@ -65,6 +68,7 @@ for index, angle in ipairs(quarter) do
         local lx, ly = where()
         check.near(math.sqrt((lx - cx) ^ 2 + (ly - cy) ^ 2), 3, 0.15, "back on the ball")
     end
+    hold("Move", 0, 1)
 end
 check.equal(walkUntil(8, function() return round() > 355 or round() < 10 end), true, "back on top")
 check.equal(up()[2] > 0.9, true, "upright again on top")

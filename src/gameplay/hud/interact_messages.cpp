@@ -59,10 +59,9 @@ bool UIInteractMessages::showCover() {
 }
 
 bool UIInteractMessages::showVehicle() {
+    // Offered only where a press of Interact would work: a player running past a car is not yet slow enough.
     const auto* driving = player_->object().find<ActionScripts::DriveVehicles>();
-    if (driving == nullptr || !driving->NearestVehicle || !driving->CanEnterVehicle()) return false;
-    const VehicleCharacterIK* seat = driving->NearestVehicleCharacterIK.get();
-    if (seat != nullptr && !seat->CharacterCanEnter) return false;
+    if (driving == nullptr || !driving->wouldEnterOnInteract()) return false;
     show(driving->NearestVehicle->object().position(), VehicleOffset, VehicleEnterLabelText);
     return true;
 }

@@ -85,6 +85,13 @@ bool DriveVehicles::CanExitVehicle() const {
            glm::length(CurrentVehicle->Velocity) < MaxVehicleSpeedToExit;
 }
 
+bool DriveVehicles::wouldEnterOnInteract() const {
+    if (!UseDefaultInputs || !NearestVehicle || speedOf(*NearestVehicle) >= MaxVehicleSpeedToEnter)
+        return false;
+    if (!CanEnterVehicle() || characterSpeed() > MaxCharacterSpeedToEnter) return false;
+    return !NearestVehicleCharacterIK || NearestVehicleCharacterIK->CharacterCanEnter;
+}
+
 Object* DriveVehicles::drivenVehicle() const {
     return IsDriving() && CurrentVehicle ? &CurrentVehicle->object() : nullptr;
 }

@@ -72,6 +72,8 @@ public:
 
     bool CanEnterVehicle() const;
     bool CanExitVehicle() const;
+    /// Whether a press of Interact now would start getting into the nearest vehicle: what a prompt offers.
+    bool wouldEnterOnInteract() const;
 
     void DriveVehicle(Vehicle* vehicle, VehicleCharacterIK* vehicleCharacterIK, bool immediately);
     void TryDriveNearestVehicle();

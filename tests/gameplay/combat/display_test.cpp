@@ -141,5 +141,37 @@ TEST_F(Display, CoverComesBeforeAVehicleAndAVehicleBeforeAnItem) {
     EXPECT_EQ(prompt(), "[HOLD] TO PICK UP Medkit") << "a car that lets nobody in offers nothing";
 }
 
+TEST_F(Display, TheDrivePromptShowsOnlyWhereInteractWouldGetThePlayerIn) {
+    buildDisplay(R"(rig.player { position = { 0, 0, -9 }, abilities = require("vehicles.driver")() })",
+                 R"(car { name = "Car", position = { 2.2, 0, 0 } })");
+    const auto prompt = [&] { return object("Prompt").isActive() ? label("Prompt Text").text() : "(none)"; };
+    const auto& driving = component<Zavtor::ActionScripts::DriveVehicles>("Player");
+    Object& player = object("Player");
+
+    // At a run past the car, Interact would not get the player in, so nothing offers it.
+    hold(Action::Move, Vec2{0, 1});
+    hold(Action::Run);
+    wait(0.6);
+    int framesBesideTheCar = 0;
+    for (int frame = 0; frame < 90 && player.position().z < 3; ++frame) {
+        const float before = player.position().z;
+        wait(1.0 / 60);
+        if (!driving.NearestVehicle || (player.position().z - before) * 60 < 2) continue;
+        ++framesBesideTheCar;
+        EXPECT_EQ(prompt(), "(none)") << "running past at z " << player.position().z;
+        tap(Action::Interact);
+        EXPECT_FALSE(driving.IsCharacterEntering()) << "Interact while running at z " << player.position().z;
+    }
+    EXPECT_GT(framesBesideTheCar, 10);
+
+    hold(Action::Run, false);
+    hold(Action::Move, Vec2{0, 0});
+    player.setPosition({0, 0, -1});
+    wait(1);
+    EXPECT_EQ(prompt(), "TO DRIVE") << "standing beside the car";
+    tap(Action::Interact);
+    EXPECT_TRUE(driving.IsCharacterEntering());
+}
+
 }  // namespace
 }  // namespace holdout

@@ -3,6 +3,7 @@
 -- takes the nearest zombie first and otherwise heads for what the mission asks. Like `bot`, it plays only
 -- through input actions. Its limits measure the levels: tune a level that it cannot play, never these.
 local bot = require("bot")
+local check = require("check")
 
 local newcomer = {}
 
@@ -115,6 +116,17 @@ function newcomer.try(level, seed, seconds)
     newcomer.reset(seed)
     newcomer.play(seconds, bot.ending, newcomer.heads[level])
     return bot.ending()
+end
+
+-- Each of 10 seeds a new try of a level, which the newcomer must still be fighting after its first minute.
+function newcomer.holdsOutAMinute(level)
+    for seed = 1, 10 do
+        local ending = newcomer.try(level, seed, 60)
+        local health = get(instances("Health", bot.player())[1], "current")
+        print(("%s, seed %d: %d hit points left after a minute"):format(level, seed, health))
+        check.equal(ending, nil, ("%s, seed %d: the newcomer is still in the fight"):format(level, seed))
+    end
+    check.no_errors("a newcomer's first minute in " .. level)
 end
 
 -- Walks to the nearest ammunition once the pistol is nearly out; true while it does.

@@ -6,24 +6,34 @@ local check = require("check")
 local ground = require("vehicle_ground")
 local picture = require("picture")
 
+-- Turns the view onto a target at that height until it rests there, for at most 1.5 s.
+local function aimSteadily(target, height)
+    local x, _, z = position(target)
+    for _ = 1, 30 do
+        if bot.aimAt(x, height, z) < 0.5 then break end
+        wait(0.05)
+    end
+end
+
+-- Up to four shots at what the view rests on, a pause after each, until the target has gone.
+local function fireUntilGone(target, pause)
+    for _ = 1, 4 do
+        if not alive(target) then break end
+        hold("Fire", 1)
+        wait(0.1)
+        hold("Fire", 0)
+        wait(pause)
+    end
+end
+
 load_scene("Range")
 wait(1)
 picture("range")
 
 local crate = named("Crate 2")
-local x, _, z = position(crate)
-for _ = 1, 30 do
-    if bot.aimAt(x, 0.6, z) < 0.5 then break end
-    wait(0.05)
-end
+aimSteadily(crate, 0.6)
 wait(0.2)
-for _ = 1, 4 do
-    if not alive(crate) then break end
-    hold("Fire", 1)
-    wait(0.1)
-    hold("Fire", 0)
-    wait(0.3)
-end
+fireUntilGone(crate, 0.3)
 check.eventually(1, function() return not alive(crate) end, "the shot crate breaks")
 picture("range-crate")
 check.equal(alive(named("Crate 1")) and alive(named("Crate 3")), true, "its neighbours stand")
@@ -48,18 +58,8 @@ for _ = 1, 12 do
 end
 check.equal(text(named("Item Name")), "Shotgun", "the practice shotgun in hand")
 local target = named("Shotgun barricade")
-local sx, _, sz = position(target)
-for _ = 1, 30 do
-    if bot.aimAt(sx, 0.7, sz) < 0.5 then break end
-    wait(0.05)
-end
-for _ = 1, 4 do
-    if not alive(target) then break end
-    hold("Fire", 1)
-    wait(0.1)
-    hold("Fire", 0)
-    wait(0.8)
-end
+aimSteadily(target, 0.7)
+fireUntilGone(target, 0.8)
 check.eventually(1, function() return not alive(target) end, "the shotgun's pellets break a barricade")
 check.equal(alive(barricade), true, "and leave the other standing")
 
